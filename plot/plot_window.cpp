@@ -1,0 +1,112 @@
+#include "plot/plot_window.h"
+
+#include "shell/values.h"
+
+namespace catena {
+
+PlotWindow::PlotWindow(Runtime& runtime, const double& Incr, const SegmentRecord& segments,
+                       std::int16_t& Miocolor)
+    : runtime_(runtime), Incr_(Incr), segments_(segments), Miocolor_(Miocolor) {}
+
+FormEvents PlotWindow::Events() {
+    return FormEvents{
+        .activate = [this] { Form_Activate(); },
+        .clicks =
+            {
+                {"Command1", [this] { Command1_Click(); }},
+                {"Command2", [this] { Command2_Click(); }},
+                {"Command3", [this] { Command3_Click(); }},
+                {"Command4", [this] { Command4_Click(); }},
+                {"Command5", [this] { Command5_Click(); }},
+                {"Command6", [this] { Command6_Click(); }},
+            },
+        .changes = {},
+    };
+}
+
+void PlotWindow::Form_Activate() {
+    P1 = kP1;
+    runtime_.SetScaleMode(ScaleMode::Centimetres);
+    runtime_.SetDrawWidth(2);
+    runtime_.SetScaleWidth(600);
+    // The width comes back from the window in single precision; the product is a double and is
+    // stored in single precision.
+    runtime_.SetScaleHeight(static_cast<float>(Incr_ * runtime_.ScaleWidth()));
+    // The vertical axis stands 10 units right of the centre.
+    CX = runtime_.ScaleWidth() / 2 + 10;
+    CY = runtime_.ScaleHeight() / 2;
+    runtime_.Line(CX, 0, CX, runtime_.ScaleHeight(), std::nullopt);
+    runtime_.Line(0, CY, runtime_.ScaleWidth(), CY, std::nullopt);
+    StartPass();
+}
+
+void PlotWindow::Command1_Click() { runtime_.Show(FormId::Form3); }
+
+void PlotWindow::Command2_Click() {
+    runtime_.Cls();
+    Form_Activate();
+}
+
+void PlotWindow::Command3_Click() { runtime_.End(); }
+
+void PlotWindow::Command4_Click() { StartPass(); }
+
+void PlotWindow::Command5_Click() { StartPass(); }
+
+void PlotWindow::Command6_Click() { StartPass(); }
+
+void PlotWindow::StartPass() {
+    // A segment value rejected on the entry window leaves nothing to draw with: the user is sent
+    // back to correct it, and the colour of the next pass stays as it was.
+    if (segments_.HasEmptyText()) {
+        runtime_.MsgBox("Dati dei segmenti incompleti: premere RIPRENDI i dati");
+        return;
+    }
+    CALCOLA(runtime_, *this, PassOrigin{.P1 = P1, .CX = CX, .CY = CY}, segments_, Miocolor_);
+}
+
+double PlotWindow::ReadField(const char* control, const char* message) {
+    if (!IsNumeric(runtime_.Text(control))) {
+        runtime_.MsgBox(message);
+        runtime_.SetText(control, IntToText(0));
+    }
+    return TextToDouble(runtime_.Text(control));
+}
+
+void PlotWindow::LeggiText1() { fields.INT1 = ReadField("Text1", "Incremento OA non è un numero"); }
+
+void PlotWindow::LeggiText2() { fields.INT2 = ReadField("Text2", "Incremento AB non è un numero"); }
+
+void PlotWindow::LeggiText5() { fields.INT3 = ReadField("Text5", "Incremento BC non è un numero"); }
+
+void PlotWindow::LeggiText3() { fields.PBX = ReadField("Text3", "L'Asse X non è un numero"); }
+
+void PlotWindow::LeggiText4() { fields.PBY = ReadField("Text4", "L'Asse Y non è un numero"); }
+
+void PlotWindow::LeggiText6() { fields.PCX = ReadField("Text6", "L'Asse X non è un numero"); }
+
+void PlotWindow::LeggiText7() { fields.PCY = ReadField("Text7", "L'Asse Y non è un numero"); }
+
+PassFields PlotWindow::ReadFields() {
+    LeggiText1();
+    LeggiText2();
+    LeggiText5();
+    LeggiText3();
+    LeggiText4();
+    LeggiText6();
+    LeggiText7();
+    return fields;
+}
+
+LineMode PlotWindow::CurrentLineMode() {
+    // The button whose click is being handled asks for its lines.
+    if (runtime_.ButtonValue("Command4")) {
+        return LineMode::FirstLevel;
+    }
+    if (runtime_.ButtonValue("Command6")) {
+        return LineMode::SecondLevel;
+    }
+    return LineMode::None;
+}
+
+}  // namespace catena

@@ -1,0 +1,57 @@
+// Form4, the plot window: its user scale and axes, its seven fields that every curve pass reads
+// at each step, and its six buttons.
+#pragma once
+
+#include <cstdint>
+
+#include "construction/curve_pass.h"
+#include "construction/segment_record.h"
+#include "shell/form_events.h"
+#include "shell/runtime.h"
+
+namespace catena {
+
+class PlotWindow : public PassHost {
+public:
+    // Incr is Form2.Incr; segments and Miocolor are Form3's.
+    PlotWindow(Runtime& runtime, const double& Incr, const SegmentRecord& segments,
+               std::int16_t& Miocolor);
+
+    // The handlers by control, for the runtime to dispatch.
+    FormEvents Events();
+
+    void Form_Activate();
+    void Command1_Click();  // "RIPRENDI i dati"
+    void Command2_Click();  // "Cancella gli ultimi dati"
+    void Command3_Click();  // "ESCI"
+    void Command4_Click();  // first-level lines
+    void Command5_Click();  // "TRACCIA LE CURVE"
+    void Command6_Click();  // second-level line
+
+    void LeggiText1();
+    void LeggiText2();
+    void LeggiText5();
+    void LeggiText3();
+    void LeggiText4();
+    void LeggiText6();
+    void LeggiText7();
+
+    PassFields ReadFields() override;
+    LineMode CurrentLineMode() override;
+
+    float P1 = 0;
+    float CX = 0;
+    float CY = 0;
+    PassFields fields;  // INT1, INT2, INT3, PBX, PBY, PCX, PCY
+
+private:
+    double ReadField(const char* control, const char* message);
+    void StartPass();
+
+    Runtime& runtime_;
+    const double& Incr_;
+    const SegmentRecord& segments_;
+    std::int16_t& Miocolor_;
+};
+
+}  // namespace catena

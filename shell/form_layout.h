@@ -1,0 +1,52 @@
+// A form's designed layout as data: the window and its controls in twips, as each form's
+// folder writes it down once. The Qt adapter turns the table into widgets.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "shell/values.h"
+
+namespace catena {
+
+enum class ControlKind { Frame, Label, TextBox, CommandButton, HScrollBar, DocumentContainer };
+
+// A colour that the platform's theme supplies rather than the layout.
+enum class SystemColour { None, HighlightedText };
+
+struct FontSpec {
+    std::string_view family;  // empty: the platform's default font
+    double points = 0;        // 0: the platform's default size
+    bool bold = false;
+};
+
+struct ControlSpec {
+    ControlKind kind;
+    std::string_view name;
+    std::string_view caption;  // caption of a frame, label or button; initial text of a text box
+    int left = 0;              // twips, relative to the parent frame or the client area
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int tab_index = 0;
+    std::string_view parent{};  // name of the enclosing frame; empty for the window itself
+    FontSpec font{};
+    std::optional<Colour> fore_colour{};
+    std::optional<Colour> back_colour{};
+    SystemColour back_system_colour = SystemColour::None;
+    // Scroll bars only.
+    int min = 0;
+    int max = 0;
+    int value = 0;
+};
+
+struct FormLayout {
+    std::string_view caption;
+    int client_width = 0;  // twips; the restored size of a maximised form
+    int client_height = 0;
+    bool maximised = true;
+    std::span<const ControlSpec> controls;
+};
+
+}  // namespace catena
