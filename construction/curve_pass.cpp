@@ -16,7 +16,7 @@ struct ModelPoint {
 
 // Everything one pass keeps from step to step.
 class Sweep {
-public:
+  public:
     Sweep(Runtime& runtime, PassHost& host, const PassOrigin& origin, std::int16_t& Miocolor)
         : runtime_(runtime), host_(host), origin_(origin), Miocolor_(Miocolor) {}
 
@@ -41,7 +41,7 @@ public:
         return go_on;
     }
 
-private:
+  private:
     // The points of one step, up to the first one outside the field.
     bool Construct(double sweep_angle) {
         const double t = std::sin(origin_.P1 * sweep_angle);

@@ -25,7 +25,7 @@ struct PassFields {
 
 // What a pass needs from the window it runs in.
 class PassHost {
-public:
+  public:
     virtual ~PassHost() = default;
     // Runs the window's seven field readers in their order and returns what they stored.
     virtual PassFields ReadFields() = 0;

@@ -5,7 +5,7 @@ namespace catena {
 
 // Unset until the first "AVANTI"; then a number, or the empty text when its reader rejected it.
 class SegmentValue {
-public:
+  public:
     static SegmentValue Number(double value) { return SegmentValue(Kind::Number, value); }
     static SegmentValue EmptyText() { return SegmentValue(Kind::EmptyText, 0); }
 
@@ -16,7 +16,7 @@ public:
     // An unset value counts as 0 with numbers.
     double AsNumber() const { return kind_ == Kind::Number ? value_ : 0.0; }
 
-private:
+  private:
     enum class Kind { Unset, Number, EmptyText };
     SegmentValue(Kind kind, double value) : kind_(kind), value_(value) {}
 

@@ -40,20 +40,30 @@ void PlotWindow::Form_Activate() {
     StartPass();
 }
 
-void PlotWindow::Command1_Click() { runtime_.Show(FormId::Form3); }
+void PlotWindow::Command1_Click() {
+    runtime_.Show(FormId::Form3);
+}
 
 void PlotWindow::Command2_Click() {
     runtime_.Cls();
     Form_Activate();
 }
 
-void PlotWindow::Command3_Click() { runtime_.End(); }
+void PlotWindow::Command3_Click() {
+    runtime_.End();
+}
 
-void PlotWindow::Command4_Click() { StartPass(); }
+void PlotWindow::Command4_Click() {
+    StartPass();
+}
 
-void PlotWindow::Command5_Click() { StartPass(); }
+void PlotWindow::Command5_Click() {
+    StartPass();
+}
 
-void PlotWindow::Command6_Click() { StartPass(); }
+void PlotWindow::Command6_Click() {
+    StartPass();
+}
 
 void PlotWindow::StartPass() {
     // A segment value rejected on the entry window leaves nothing to draw with: the user is sent
@@ -73,19 +83,33 @@ double PlotWindow::ReadField(const char* control, const char* message) {
     return TextToDouble(runtime_.Text(control));
 }
 
-void PlotWindow::LeggiText1() { fields.INT1 = ReadField("Text1", "Incremento OA non è un numero"); }
+void PlotWindow::LeggiText1() {
+    fields.INT1 = ReadField("Text1", "Incremento OA non è un numero");
+}
 
-void PlotWindow::LeggiText2() { fields.INT2 = ReadField("Text2", "Incremento AB non è un numero"); }
+void PlotWindow::LeggiText2() {
+    fields.INT2 = ReadField("Text2", "Incremento AB non è un numero");
+}
 
-void PlotWindow::LeggiText5() { fields.INT3 = ReadField("Text5", "Incremento BC non è un numero"); }
+void PlotWindow::LeggiText5() {
+    fields.INT3 = ReadField("Text5", "Incremento BC non è un numero");
+}
 
-void PlotWindow::LeggiText3() { fields.PBX = ReadField("Text3", "L'Asse X non è un numero"); }
+void PlotWindow::LeggiText3() {
+    fields.PBX = ReadField("Text3", "L'Asse X non è un numero");
+}
 
-void PlotWindow::LeggiText4() { fields.PBY = ReadField("Text4", "L'Asse Y non è un numero"); }
+void PlotWindow::LeggiText4() {
+    fields.PBY = ReadField("Text4", "L'Asse Y non è un numero");
+}
 
-void PlotWindow::LeggiText6() { fields.PCX = ReadField("Text6", "L'Asse X non è un numero"); }
+void PlotWindow::LeggiText6() {
+    fields.PCX = ReadField("Text6", "L'Asse X non è un numero");
+}
 
-void PlotWindow::LeggiText7() { fields.PCY = ReadField("Text7", "L'Asse Y non è un numero"); }
+void PlotWindow::LeggiText7() {
+    fields.PCY = ReadField("Text7", "L'Asse Y non è un numero");
+}
 
 PassFields PlotWindow::ReadFields() {
     LeggiText1();

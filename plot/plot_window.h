@@ -12,7 +12,7 @@
 namespace catena {
 
 class PlotWindow : public PassHost {
-public:
+  public:
     // Incr is Form2.Incr; segments and Miocolor are Form3's.
     PlotWindow(Runtime& runtime, const double& Incr, const SegmentRecord& segments,
                std::int16_t& Miocolor);
@@ -44,7 +44,7 @@ public:
     float CY = 0;
     PassFields fields;  // INT1, INT2, INT3, PBX, PBY, PCX, PCY
 
-private:
+  private:
     double ReadField(const char* control, const char* message);
     void StartPass();
 

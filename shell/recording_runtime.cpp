@@ -27,11 +27,21 @@ std::string JsonString(std::string_view text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     std::array<char, 8> buffer{};
@@ -47,10 +57,14 @@ std::string JsonString(std::string_view text) {
 
 const char* FormName(FormId form) {
     switch (form) {
-        case FormId::Form1: return "Form1";
-        case FormId::Form2: return "Form2";
-        case FormId::Form3: return "Form3";
-        case FormId::Form4: return "Form4";
+        case FormId::Form1:
+            return "Form1";
+        case FormId::Form2:
+            return "Form2";
+        case FormId::Form3:
+            return "Form3";
+        case FormId::Form4:
+            return "Form4";
     }
     return "";
 }
@@ -60,20 +74,28 @@ const char* FormName(FormId form) {
 std::string FormatCall(const RecordedCall& call) {
     using Kind = RecordedCall::Kind;
     switch (call.kind) {
-        case Kind::Scale: return "scale " + FloatText(call.x1) + " " + FloatText(call.y1);
-        case Kind::Width: return "width " + std::to_string(call.width);
+        case Kind::Scale:
+            return "scale " + FloatText(call.x1) + " " + FloatText(call.y1);
+        case Kind::Width:
+            return "width " + std::to_string(call.width);
         case Kind::PSet:
             return "pset " + FloatText(call.x1) + " " + FloatText(call.y1) + " " +
                    ColourText(call.colour);
         case Kind::Line:
             return "line " + FloatText(call.x1) + " " + FloatText(call.y1) + " " +
                    FloatText(call.x2) + " " + FloatText(call.y2) + " " + ColourText(call.colour);
-        case Kind::Cls: return "cls";
-        case Kind::MsgBox: return "msgbox " + JsonString(call.text);
-        case Kind::Text: return "text " + call.control + " " + JsonString(call.text);
-        case Kind::BackColor: return "back " + call.control + " " + ColourText(call.colour);
-        case Kind::Show: return std::string("show ") + FormName(call.form);
-        case Kind::End: return "end";
+        case Kind::Cls:
+            return "cls";
+        case Kind::MsgBox:
+            return "msgbox " + JsonString(call.text);
+        case Kind::Text:
+            return "text " + call.control + " " + JsonString(call.text);
+        case Kind::BackColor:
+            return "back " + call.control + " " + ColourText(call.colour);
+        case Kind::Show:
+            return std::string("show ") + FormName(call.form);
+        case Kind::End:
+            return "end";
     }
     return "";
 }
@@ -126,9 +148,8 @@ void RecordingRuntime::SetText(std::string_view control, std::string_view text) 
 
 void RecordingRuntime::SetBackColor(std::string_view control, Colour colour) {
     back_colours_.insert_or_assign(std::string(control), colour);
-    calls.push_back({.kind = RecordedCall::Kind::BackColor,
-                     .colour = colour,
-                     .control = std::string(control)});
+    calls.push_back(
+        {.kind = RecordedCall::Kind::BackColor, .colour = colour, .control = std::string(control)});
 }
 
 bool RecordingRuntime::ButtonValue(std::string_view control) {
@@ -137,7 +158,9 @@ bool RecordingRuntime::ButtonValue(std::string_view control) {
 
 void RecordingRuntime::SetScaleMode(ScaleMode) {}
 
-void RecordingRuntime::SetScaleWidth(float width) { scale_width_ = width; }
+void RecordingRuntime::SetScaleWidth(float width) {
+    scale_width_ = width;
+}
 
 void RecordingRuntime::SetScaleHeight(float height) {
     // The scale is complete once its height is set: both forms set the width first.
@@ -162,7 +185,9 @@ void RecordingRuntime::Line(float x1, float y1, float x2, float y2, std::optiona
                      .colour = colour});
 }
 
-void RecordingRuntime::Cls() { calls.push_back({.kind = RecordedCall::Kind::Cls}); }
+void RecordingRuntime::Cls() {
+    calls.push_back({.kind = RecordedCall::Kind::Cls});
+}
 
 void RecordingRuntime::MsgBox(std::string_view text) {
     calls.push_back({.kind = RecordedCall::Kind::MsgBox, .text = std::string(text)});

@@ -19,18 +19,18 @@ struct RecordedCall {
     enum class Kind { Scale, Width, PSet, Line, Cls, MsgBox, Text, BackColor, Show, End };
     Kind kind;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // PSet uses x1, y1; Scale puts width, height in x1, y1
-    std::optional<Colour> colour{};      // PSet, Line (empty: foreground), BackColor
-    int width = 0;                       // Width
-    std::string control{};               // Text, BackColor
-    std::string text{};                  // MsgBox, Text
-    FormId form = FormId::Form1;         // Show
+    std::optional<Colour> colour{};        // PSet, Line (empty: foreground), BackColor
+    int width = 0;                         // Width
+    std::string control{};                 // Text, BackColor
+    std::string text{};                    // MsgBox, Text
+    FormId form = FormId::Form1;           // Show
 };
 
 // One line of the trace: "pset 310 225 #000080", "msgbox \"fuori campo X3\"", ...
 std::string FormatCall(const RecordedCall& call);
 
 class RecordingRuntime : public Runtime {
-public:
+  public:
     std::vector<RecordedCall> calls;
     // Called with each message as its box opens, before the box is answered.
     std::function<void(std::string_view)> on_msgbox;
@@ -68,7 +68,7 @@ public:
     void Show(FormId form) override;
     void End() override;
 
-private:
+  private:
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, Colour, std::less<>> back_colours_;
     std::map<std::string, int, std::less<>> scroll_values_;

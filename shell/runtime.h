@@ -17,7 +17,7 @@ enum class FormId { Form1, Form2, Form3, Form4 };
 enum class ScaleMode { User = 0, Centimetres = 7 };
 
 class Runtime {
-public:
+  public:
     virtual ~Runtime() = default;
 
     // Controls of this form, by name ("Text1", "Command4").

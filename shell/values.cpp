@@ -8,8 +8,12 @@
 namespace catena {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {
@@ -126,11 +130,17 @@ std::optional<double> Parse(std::string_view text) {
 
 }  // namespace
 
-bool IsNumeric(std::string_view text) { return Parse(text).has_value(); }
+bool IsNumeric(std::string_view text) {
+    return Parse(text).has_value();
+}
 
-double TextToDouble(std::string_view text) { return Parse(text).value_or(0.0); }
+double TextToDouble(std::string_view text) {
+    return Parse(text).value_or(0.0);
+}
 
-std::string IntToText(long long value) { return std::to_string(value); }
+std::string IntToText(long long value) {
+    return std::to_string(value);
+}
 
 std::string DoubleToText(double value) {
     std::array<char, 64> buffer{};

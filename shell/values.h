@@ -43,6 +43,8 @@ Colour QBColor(int index);
 inline constexpr float kP1 = 3.1415927f / 180.0f;
 
 // P1 times a 16-bit integer is formed in single precision.
-inline float P1TimesInt16(float p1, std::int16_t n) { return p1 * static_cast<float>(n); }
+inline float P1TimesInt16(float p1, std::int16_t n) {
+    return p1 * static_cast<float>(n);
+}
 
 }  // namespace catena
