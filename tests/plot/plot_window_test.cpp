@@ -1,0 +1,408 @@
+// The plot window run against the recording adapter, as a user sees it: its scale and axes, the
+// passes its activation and buttons start, and how its seven fields are read.
+#include "plot/plot_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "plot/plot_layout.h"
+#include "shell/recording_runtime.h"
+#include "shell/values.h"
+
+namespace catena {
+namespace {
+
+using Kind = RecordedCall::Kind;
+
+const char* const kIncomplete = "Dati dei segmenti incompleti: premere RIPRENDI i dati";
+
+SegmentRecord DefaultRecord() {
+    return {SegmentValue::Number(86),  SegmentValue::Number(55), SegmentValue::Number(112),
+            SegmentValue::Number(-27), SegmentValue::Number(75), SegmentValue::Number(190)};
+}
+
+// Form4 with the state that Form2 and Form3 hold for it.
+struct PlotFixture {
+    explicit PlotFixture(double incr = 0.75, std::int16_t colour = 0)
+        : Incr(incr), Miocolor(colour) {}
+
+    void Activate() { window.Events().activate(); }
+
+    // As the runtime dispatches a click: the button's Value is true while its handler runs.
+    void Click(std::string_view button) {
+        for (const auto& [name, handler] : window.Events().clicks) {
+            if (name == button) {
+                runtime.Click(name, handler);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no handler for " << button;
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const RecordedCall& call : runtime.calls) {
+            lines.push_back(FormatCall(call));
+        }
+        return lines;
+    }
+
+    std::vector<RecordedCall> Calls(Kind kind) const {
+        std::vector<RecordedCall> found;
+        std::copy_if(runtime.calls.begin(), runtime.calls.end(), std::back_inserter(found),
+                     [kind](const RecordedCall& call) { return call.kind == kind; });
+        return found;
+    }
+
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const RecordedCall& call : Calls(Kind::MsgBox)) {
+            texts.push_back(call.text);
+        }
+        return texts;
+    }
+
+    std::size_t FirstIndexOf(Kind kind) const {
+        for (std::size_t i = 0; i < runtime.calls.size(); ++i) {
+            if (runtime.calls[i].kind == kind) {
+                return i;
+            }
+        }
+        return runtime.calls.size();
+    }
+
+    RecordingRuntime runtime{kForm4Layout};
+    double Incr;
+    SegmentRecord segments = DefaultRecord();
+    std::int16_t Miocolor;
+    PlotWindow window{runtime, Incr, segments, Miocolor};
+};
+
+const std::vector<std::string> kAxes{"width 2", "scale 600 450", "line 310 0 310 450 fore",
+                                     "line 0 225 600 225 fore"};
+
+std::vector<std::string> Head(const std::vector<std::string>& lines, std::size_t count) {
+    return {lines.begin(), lines.begin() + static_cast<long>(std::min(count, lines.size()))};
+}
+
+TEST(PlotWindow, FirstActivationSetsTheScaleDrawsTheAxesThenAPassWithoutLines) {
+    PlotFixture plot;
+    plot.Activate();
+    const std::vector<std::string> lines = plot.Lines();
+    EXPECT_EQ(Head(lines, 6), (std::vector<std::string>{
+                                  "width 2", "scale 600 450", "line 310 0 310 450 fore",
+                                  "line 0 225 600 225 fore", "width 1", "pset 310 225 #000080"}));
+    EXPECT_EQ(plot.runtime.ScaleWidth(), 600.0f);
+    EXPECT_EQ(plot.runtime.ScaleHeight(), 450.0f);
+    EXPECT_EQ(plot.window.CX, 310.0f);
+    EXPECT_EQ(plot.window.CY, 225.0f);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(plot.window.P1), 0x3C8EFA35u);
+    // The whole default chain stays in the field: six points in each of the 181 steps.
+    EXPECT_EQ(plot.Calls(Kind::PSet).size(), 181u * 6);
+    EXPECT_EQ(plot.Calls(Kind::Line).size(), 2u);
+    EXPECT_TRUE(plot.Messages().empty());
+    EXPECT_TRUE(plot.Calls(Kind::Text).empty());
+    EXPECT_EQ(plot.Miocolor, 1);
+}
+
+struct ScaleCase {
+    double Incr;
+    const char* height;
+    const char* half_height;
+};
+
+class ScaleFromIncr : public ::testing::TestWithParam<ScaleCase> {};
+
+// The height is 600 × Incr, stored in single precision; the horizontal axis lies at mid-height.
+TEST_P(ScaleFromIncr, SetsTheHeightAndTheAxes) {
+    PlotFixture plot(GetParam().Incr);
+    plot.Activate();
+    const std::string h = GetParam().height;
+    const std::string cy = GetParam().half_height;
+    EXPECT_EQ(
+        Head(plot.Lines(), 5),
+        (std::vector<std::string>{"width 2", "scale 600 " + h, "line 310 0 310 " + h + " fore",
+                                  "line 0 " + cy + " 600 " + cy + " fore", "width 1"}));
+    EXPECT_EQ(FormatCall(plot.Calls(Kind::PSet).at(0)), "pset 310 " + cy + " #000080");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AspectFactors, ScaleFromIncr,
+    ::testing::Values(ScaleCase{0.75, "450", "225"}, ScaleCase{0.51, "306", "153"},
+                      ScaleCase{0.53, "318", "159"}, ScaleCase{0.51 + 0.02 * 3, "342", "171"},
+                      ScaleCase{0.99, "594", "297"}, ScaleCase{1.11, "666", "333"},
+                      ScaleCase{0.7777, "466.62", "233.31"}));
+
+TEST(PlotWindow, ChangeOfIncrBetweenActivationsChangesTheScale) {
+    PlotFixture plot;
+    plot.Activate();
+    plot.runtime.calls.clear();
+    plot.Incr = 0.53;
+    plot.Activate();
+    EXPECT_EQ(
+        Head(plot.Lines(), 6),
+        (std::vector<std::string>{"width 2", "scale 600 318", "line 310 0 310 318 fore",
+                                  "line 0 159 600 159 fore", "width 1", "pset 310 159 #008000"}));
+    EXPECT_EQ(plot.window.CY, 159.0f);
+}
+
+struct Field {
+    const char* control;
+    double PassFields::*value;
+    const char* message;
+};
+
+// In the order in which every step reads them.
+const std::vector<Field> kFields{
+    {"Text1", &PassFields::INT1, "Incremento OA non è un numero"},
+    {"Text2", &PassFields::INT2, "Incremento AB non è un numero"},
+    {"Text5", &PassFields::INT3, "Incremento BC non è un numero"},
+    {"Text3", &PassFields::PBX, "L'Asse X non è un numero"},
+    {"Text4", &PassFields::PBY, "L'Asse Y non è un numero"},
+    {"Text6", &PassFields::PCX, "L'Asse X non è un numero"},
+    {"Text7", &PassFields::PCY, "L'Asse Y non è un numero"},
+};
+
+class BadField : public ::testing::TestWithParam<std::tuple<Field, const char*>> {};
+
+// Reported once in the first step, before anything of the pass is drawn; then the field shows
+// "0" and the pass runs as with 0 in it.
+TEST_P(BadField, IsReportedOnceResetToZeroAndReadAsZero) {
+    const auto& [field, text] = GetParam();
+    PlotFixture plot;
+    plot.runtime.Type(field.control, text);
+    plot.window.fields.*field.value = 99;
+    plot.Activate();
+
+    EXPECT_EQ(plot.Messages(), std::vector<std::string>{field.message});
+    const std::size_t message = plot.FirstIndexOf(Kind::MsgBox);
+    ASSERT_LT(message + 1, plot.runtime.calls.size());
+    EXPECT_LT(message, plot.FirstIndexOf(Kind::PSet));
+    EXPECT_EQ(FormatCall(plot.runtime.calls[message + 1]),
+              "text " + std::string(field.control) + " \"0\"");
+    EXPECT_EQ(plot.runtime.Text(field.control), "0");
+    EXPECT_EQ(plot.window.fields.*field.value, 0.0);
+
+    PlotFixture reference;
+    reference.Activate();
+    std::vector<std::string> drawn;
+    for (const std::string& line : plot.Lines()) {
+        if (!line.starts_with("msgbox") && !line.starts_with("text")) {
+            drawn.push_back(line);
+        }
+    }
+    EXPECT_EQ(drawn, reference.Lines());
+
+    plot.runtime.calls.clear();
+    plot.Click("Command5");
+    EXPECT_TRUE(plot.Messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, BadField,
+                         ::testing::Combine(::testing::ValuesIn(kFields),
+                                            ::testing::Values("abc", "", "   ", "1.000,5", "0x10",
+                                                              "--1")),
+                         [](const ::testing::TestParamInfo<std::tuple<Field, const char*>>& info) {
+                             return std::string(std::get<0>(info.param).control) + "_" +
+                                    std::to_string(info.index);
+                         });
+
+TEST(PlotWindow, BadFieldsAreReportedInReadingOrder) {
+    PlotFixture plot;
+    for (const Field& field : kFields) {
+        plot.runtime.Type(field.control, "x");
+    }
+    plot.Activate();
+    std::vector<std::string> expected;
+    for (const Field& field : kFields) {
+        expected.push_back("msgbox \"" + std::string(field.message) + "\"");
+        expected.push_back("text " + std::string(field.control) + " \"0\"");
+    }
+    const std::vector<std::string> lines = plot.Lines();
+    ASSERT_GT(lines.size(), 4 + expected.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 4 + expected.size()),
+              expected);
+}
+
+TEST(PlotWindow, Text1IsReportedBeforeText7) {
+    PlotFixture plot;
+    plot.runtime.Type("Text7", "y");
+    plot.runtime.Type("Text1", "abc");
+    plot.Activate();
+    EXPECT_EQ(plot.Messages(), (std::vector<std::string>{"Incremento OA non è un numero",
+                                                         "L'Asse Y non è un numero"}));
+}
+
+// A point of the default pass in model coordinates: step k, point i of A, B, C, L1, L2, T.
+std::pair<double, double> ModelPoint(const PlotFixture& plot, int step, int point) {
+    const RecordedCall call = plot.Calls(Kind::PSet).at(6 * step + point);
+    return {call.x1 - plot.window.CX, plot.window.CY - call.y1};
+}
+
+TEST(PlotWindow, NumberInAFieldIsKeptAndUsedAtEveryStep) {
+    PlotFixture plot;
+    plot.runtime.Type("Text2", "2");
+    plot.Activate();
+    EXPECT_TRUE(plot.Messages().empty());
+    EXPECT_TRUE(plot.Calls(Kind::Text).empty());
+    EXPECT_EQ(plot.runtime.Text("Text2"), "2");
+    EXPECT_EQ(plot.window.fields.INT2, 2.0);
+    ASSERT_EQ(plot.Calls(Kind::PSet).size(), 181u * 6);
+    // B at the sweep angle 30 swings to sin 60° of its angle, at 90 to about sin 180°, that is 0.
+    const auto [x30, y30] = ModelPoint(plot, 60, 1);
+    EXPECT_NEAR(x30, 100.73, 0.005);
+    EXPECT_NEAR(y30, 48.22, 0.005);
+    const auto [x90, y90] = ModelPoint(plot, 180, 1);
+    EXPECT_NEAR(x90, 161.33, 0.005);
+    EXPECT_NEAR(y90, 70.45, 0.005);
+}
+
+TEST(PlotWindow, DecimalCommaInAFieldIsANumber) {
+    PlotFixture plot;
+    plot.runtime.Type("Text4", "10,5");
+    plot.Activate();
+    EXPECT_TRUE(plot.Messages().empty());
+    EXPECT_EQ(plot.window.fields.PBY, 10.5);
+}
+
+TEST(PlotWindow, RiprendiShowsTheSegmentEntryWindowAndNothingElse) {
+    PlotFixture plot;
+    plot.runtime.Type("Text1", "abc");
+    plot.Click("Command1");
+    EXPECT_EQ(plot.Lines(), std::vector<std::string>{"show Form3"});
+    EXPECT_EQ(plot.runtime.Text("Text1"), "abc");
+    EXPECT_EQ(plot.Miocolor, 0);
+}
+
+// Cls, then exactly what an activation does, with the colour advancing and the fields untouched.
+TEST(PlotWindow, CancellaClearsThenActivatesAgain) {
+    PlotFixture plot;
+    plot.Activate();
+    plot.runtime.Type("Text2", "2");
+    plot.runtime.Type("Text3", "5");
+    plot.runtime.calls.clear();
+    plot.Click("Command2");
+
+    PlotFixture reference(0.75, 1);
+    reference.runtime.Type("Text2", "2");
+    reference.runtime.Type("Text3", "5");
+    reference.Activate();
+    std::vector<std::string> expected{"cls"};
+    const std::vector<std::string> activation = reference.Lines();
+    expected.insert(expected.end(), activation.begin(), activation.end());
+
+    EXPECT_EQ(plot.Lines(), expected);
+    EXPECT_EQ(plot.Miocolor, 2);
+    EXPECT_EQ(plot.runtime.Text("Text2"), "2");
+    EXPECT_EQ(plot.runtime.Text("Text3"), "5");
+}
+
+TEST(PlotWindow, EsciEndsTheProgram) {
+    PlotFixture plot;
+    plot.Click("Command3");
+    EXPECT_EQ(plot.Lines(), std::vector<std::string>{"end"});
+    EXPECT_TRUE(plot.runtime.ended());
+}
+
+struct LineButton {
+    const char* button;
+    std::size_t lines;
+    int colour_above_pass;  // the lines' palette index above that of the pass
+};
+
+class PassButton : public ::testing::TestWithParam<LineButton> {};
+
+// After the first activation the button's pass draws in colour 2.
+TEST_P(PassButton, DrawsAPassInTheNextColourWithItsLines) {
+    PlotFixture plot;
+    plot.Activate();
+    plot.runtime.calls.clear();
+    plot.Click(GetParam().button);
+    EXPECT_EQ(plot.Miocolor, 2);
+    EXPECT_EQ(plot.Calls(Kind::PSet).size(), 181u * 6);
+    EXPECT_EQ(plot.Calls(Kind::PSet).front().colour, QBColor(2));
+    const std::vector<RecordedCall> lines = plot.Calls(Kind::Line);
+    EXPECT_EQ(lines.size(), GetParam().lines);
+    for (const RecordedCall& line : lines) {
+        EXPECT_EQ(line.colour, QBColor(2 + GetParam().colour_above_pass));
+    }
+    EXPECT_TRUE(plot.Calls(Kind::Cls).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, PassButton,
+                         ::testing::Values(LineButton{"Command4", 60, 1},
+                                           LineButton{"Command5", 0, 0},
+                                           LineButton{"Command6", 30, 2}));
+
+TEST(PlotWindow, LinesComeOnlyWithTheButtonThatAsksForThem) {
+    PlotFixture plot;
+    plot.Activate();
+    plot.runtime.calls.clear();
+    plot.Click("Command4");
+    EXPECT_EQ(plot.Calls(Kind::Line).size(), 60u);
+    plot.runtime.calls.clear();
+    plot.Click("Command5");
+    EXPECT_TRUE(plot.Calls(Kind::Line).empty());
+    plot.Activate();
+    EXPECT_EQ(plot.Calls(Kind::Line).size(), 2u);  // only the axes
+    EXPECT_EQ(plot.Miocolor, 4);
+}
+
+using StarterAndValue = std::tuple<const char*, SegmentValue SegmentRecord::*>;
+
+class IncompleteRecord : public ::testing::TestWithParam<StarterAndValue> {};
+
+// With a segment value rejected on the entry window no pass starts: the fields are not read and
+// the colour stays; the activation still draws its axes.
+TEST_P(IncompleteRecord, ShowsOneMessageAndStartsNoPass) {
+    const auto& [starter, value] = GetParam();
+    PlotFixture plot;
+    plot.segments.*value = SegmentValue::EmptyText();
+    plot.runtime.Type("Text1", "abc");
+    const std::string name = starter;
+    if (name == "activate") {
+        plot.Activate();
+    } else {
+        plot.Click(name);
+    }
+
+    std::vector<std::string> expected;
+    if (name == "activate" || name == "Command2") {
+        expected = kAxes;
+        if (name == "Command2") {
+            expected.insert(expected.begin(), "cls");
+        }
+    }
+    expected.push_back("msgbox \"" + std::string(kIncomplete) + "\"");
+    EXPECT_EQ(plot.Lines(), expected);
+    EXPECT_EQ(plot.Miocolor, 0);
+    EXPECT_EQ(plot.runtime.Text("Text1"), "abc");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartersAndValues, IncompleteRecord,
+    ::testing::Combine(
+        ::testing::Values("activate", "Command2", "Command4", "Command5", "Command6"),
+        ::testing::Values(&SegmentRecord::OA, &SegmentRecord::BOA, &SegmentRecord::AB,
+                          &SegmentRecord::BAB, &SegmentRecord::BC, &SegmentRecord::BBC)));
+
+TEST(PlotWindow, PassesResumeOnceTheRecordIsCompleteAgain) {
+    PlotFixture plot;
+    plot.segments.BC = SegmentValue::EmptyText();
+    plot.Activate();
+    plot.segments.BC = SegmentValue::Number(75);
+    plot.runtime.calls.clear();
+    plot.Activate();
+    EXPECT_TRUE(plot.Messages().empty());
+    EXPECT_EQ(plot.Calls(Kind::PSet).front().colour, QBColor(1));
+    EXPECT_EQ(plot.Miocolor, 1);
+}
+
+}  // namespace
+}  // namespace catena

@@ -1,0 +1,161 @@
+#include "tools/trace_options.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "shell/values.h"
+
+namespace catena {
+namespace {
+
+constexpr std::array kSegmentNames{
+    std::pair{"OA", &SegmentRecord::OA}, std::pair{"BOA", &SegmentRecord::BOA},
+    std::pair{"AB", &SegmentRecord::AB}, std::pair{"BAB", &SegmentRecord::BAB},
+    std::pair{"BC", &SegmentRecord::BC}, std::pair{"BBC", &SegmentRecord::BBC},
+};
+
+constexpr std::array<std::string_view, 7> kFieldNames{"Text1", "Text2", "Text3", "Text4",
+                                                      "Text5", "Text6", "Text7"};
+
+constexpr std::array<std::string_view, 6> kButtonNames{"Command1", "Command2", "Command3",
+                                                       "Command4", "Command5", "Command6"};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    for (std::string_view known : names) {
+        if (name == known) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// NAME=TEXT split at the first "="; empty when there is none.
+std::optional<std::pair<std::string_view, std::string_view>> SplitAssignment(std::string_view arg) {
+    const std::size_t equals = arg.find('=');
+    if (equals == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::pair{arg.substr(0, equals), arg.substr(equals + 1)};
+}
+
+// The reasons never quote the user's text: it may hold line breaks, and the error is one line.
+UsageError Refuse(std::string_view reason) {
+    return UsageError{"catena-trace: " + std::string(reason) + "; " + std::string(kTraceUsage)};
+}
+
+std::optional<UsageError> SetIncr(TraceOptions& options, std::string_view text) {
+    // The same test as a number typed into a form; IsNumeric accepts only finite values. The
+    // window keeps its height, 600 times the factor, in single precision.
+    if (!IsNumeric(text) ||
+        !(std::fabs(TextToDouble(text) * 600) <= std::numeric_limits<float>::max())) {
+        return Refuse("--incr needs a finite number small enough for a height of 600 times it");
+    }
+    options.Incr = TextToDouble(text);
+    return std::nullopt;
+}
+
+std::optional<UsageError> SetColour(TraceOptions& options, std::string_view text) {
+    // Each pass draws up to two palette entries above the index, and the palette has 16.
+    int index = -1;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
+    if (error != std::errc() || end != text.data() + text.size() || index < 0 || index > 13) {
+        return Refuse("--color needs an integer from 0 to 13");
+    }
+    options.Miocolor = static_cast<std::int16_t>(index);
+    return std::nullopt;
+}
+
+std::optional<UsageError> SetSegment(TraceOptions& options, std::string_view arg) {
+    const auto assignment = SplitAssignment(arg);
+    if (!assignment) {
+        return Refuse("--segment needs NAME=TEXT");
+    }
+    const auto [name, text] = *assignment;
+    for (const auto& [known, member] : kSegmentNames) {
+        if (name != known) {
+            continue;
+        }
+        if (text.empty()) {
+            // What the entry window stores for a field it rejected.
+            options.segments.*member = SegmentValue::EmptyText();
+        } else if (IsNumeric(text)) {
+            options.segments.*member = SegmentValue::Number(TextToDouble(text));
+        } else {
+            return Refuse("--segment needs a number or an empty text");
+        }
+        return std::nullopt;
+    }
+    return Refuse("--segment names one of OA, BOA, AB, BAB, BC, BBC");
+}
+
+std::optional<UsageError> SetText(TraceOptions& options, std::string_view arg) {
+    const auto assignment = SplitAssignment(arg);
+    if (!assignment || !IsOneOf(assignment->first, kFieldNames)) {
+        return Refuse("--text needs CONTROL=TEXT with CONTROL one of Text1 ... Text7");
+    }
+    options.texts.emplace_back(assignment->first, assignment->second);
+    return std::nullopt;
+}
+
+std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) {
+    constexpr std::string_view kClick = "click:";
+    if (arg == "activate") {
+        options.events.emplace_back();
+    } else if (arg.starts_with(kClick) && IsOneOf(arg.substr(kClick.size()), kButtonNames)) {
+        options.events.emplace_back(arg.substr(kClick.size()));
+    } else {
+        return Refuse("unknown event");
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<TraceOptions, UsageError> ParseTraceArguments(std::span<const std::string_view> args) {
+    using Setter = std::optional<UsageError> (*)(TraceOptions&, std::string_view);
+    constexpr std::array kOptions{
+        std::pair<std::string_view, Setter>{"--incr", SetIncr},
+        std::pair<std::string_view, Setter>{"--color", SetColour},
+        std::pair<std::string_view, Setter>{"--segment", SetSegment},
+        std::pair<std::string_view, Setter>{"--text", SetText},
+    };
+
+    TraceOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        std::optional<UsageError> refused;
+        if (arg.starts_with("--")) {
+            Setter setter = nullptr;
+            for (const auto& [name, set] : kOptions) {
+                if (arg == name) {
+                    setter = set;
+                }
+            }
+            if (setter == nullptr) {
+                refused = Refuse("unknown option");
+            } else if (!options.events.empty()) {
+                // An option after an event would read as typing between events, which it is not.
+                refused = Refuse("options come before the events");
+            } else if (i + 1 == args.size()) {
+                refused = Refuse(std::string(arg) + " needs a value");
+            } else {
+                refused = setter(options, args[++i]);
+            }
+        } else {
+            refused = AddEvent(options, arg);
+        }
+        if (refused) {
+            return *refused;
+        }
+    }
+    if (options.events.empty()) {
+        options.events.emplace_back();
+    }
+    return options;
+}
+
+}  // namespace catena

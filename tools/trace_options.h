@@ -1,0 +1,43 @@
+// The command line of catena-trace: the state the plot window starts from and the events that
+// the tool runs on it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "construction/segment_record.h"
+
+namespace catena {
+
+inline constexpr std::string_view kTraceUsage =
+    "usage: catena-trace [--incr F] [--color N] [--segment NAME=TEXT]... "
+    "[--text CONTROL=TEXT]... [activate | click:Command1 ... click:Command6]...";
+
+struct TraceOptions {
+    double Incr = 0.75;         // Form2.Incr
+    std::int16_t Miocolor = 0;  // Form3.Miocolor before the first pass
+    SegmentRecord segments{
+        SegmentValue::Number(86),  SegmentValue::Number(55), SegmentValue::Number(112),
+        SegmentValue::Number(-27), SegmentValue::Number(75), SegmentValue::Number(190),
+    };
+    // Texts typed into the plot window's fields before the first event, by control.
+    std::vector<std::pair<std::string, std::string>> texts;
+    // In order; an empty name is the window's activation, any other a button's click.
+    std::vector<std::string> events;
+};
+
+// A command line that the tool refuses, with the reason in one line.
+struct UsageError {
+    std::string reason;
+};
+
+// The arguments after the program's name. Options come before the events; without events the
+// window is activated once.
+std::variant<TraceOptions, UsageError> ParseTraceArguments(std::span<const std::string_view> args);
+
+}  // namespace catena
