@@ -1,0 +1,108 @@
+// Memory over many passes: the plot window on screen, as in the running program, draws and
+// shows 10,000 passes; the heap in use and the resident size are reported before and after.
+// Each pass draws into the same retained picture, so nothing should grow.
+//
+// Qt's painting threads come and go and leave the heap some tens of kilobytes up or down, so
+// growth is judged against what a leak would cost: one block left behind by every pass is at
+// least 32 bytes (glibc's smallest chunk), 320,000 bytes over 10,000 passes. Exits with 1 when
+// the heap grew by that much.
+#include <malloc.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "construction/segment_record.h"
+#include "plot/plot_layout.h"
+#include "plot/plot_window.h"
+#include "shell/qt/form_fonts.h"
+#include "shell/qt/form_window.h"
+#include "shell/qt/qt_runtime.h"
+
+namespace {
+
+constexpr int kWarmUpPasses = 1000;  // first-use caches of fonts, painters and the picture
+constexpr int kPasses = 10'000;
+constexpr int kReportEvery = 1'000;  // a leak grows steadily, a cache filling up once
+constexpr long long kSmallestBlock = 32;
+
+class NoNavigation final : public catena::Navigator {
+  public:
+    void Show(catena::FormId) override {}
+    void End() override {}
+};
+
+long long HeapInUse() {
+    return static_cast<long long>(mallinfo2().uordblks);
+}
+
+// A line of /proc/self/status, in kB.
+long long StatusKilobytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0) {
+            return std::atoll(line.c_str() + key.size() + 1);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    catena::InstallFormFonts();
+
+    NoNavigation navigator;
+    catena::FormWindow window(catena::kForm4Layout);
+    catena::QtRuntime runtime(window, navigator);
+    window.resize(1920, 1080);
+    window.show();
+    QCoreApplication::processEvents();
+
+    const double Incr = 0.75;
+    using catena::SegmentValue;
+    const catena::SegmentRecord segments{SegmentValue::Number(86),  SegmentValue::Number(55),
+                                         SegmentValue::Number(112), SegmentValue::Number(-27),
+                                         SegmentValue::Number(75),  SegmentValue::Number(190)};
+    std::int16_t Miocolor = 0;
+    catena::PlotWindow plot(runtime, Incr, segments, Miocolor);
+    plot.Form_Activate();
+
+    auto pass = [&] {
+        plot.Command5_Click();
+        window.Surface().repaint();
+        QCoreApplication::processEvents();
+    };
+    for (int i = 0; i < kWarmUpPasses; ++i) {
+        pass();
+    }
+    const long long heap_before = HeapInUse();
+    const long long rss_before = StatusKilobytes("VmRSS");
+    for (int i = 1; i <= kPasses; ++i) {
+        pass();
+        if (i % kReportEvery == 0) {
+            std::printf("after %5d passes: heap in use %lld bytes\n", i, HeapInUse());
+        }
+    }
+    const long long heap_after = HeapInUse();
+    const long long rss_after = StatusKilobytes("VmRSS");
+
+    std::printf("passes measured: %d (after %d to warm up)\n", kPasses, kWarmUpPasses);
+    std::printf("heap in use: %lld bytes before, %lld after, growth %lld\n", heap_before,
+                heap_after, heap_after - heap_before);
+    std::printf("VmRSS: %lld kB before, %lld kB after, growth %lld kB\n", rss_before, rss_after,
+                rss_after - rss_before);
+    const bool grew = heap_after - heap_before >= kSmallestBlock * kPasses;
+    std::printf("%s\n", grew ? "GROWTH: the heap grew by a block or more per pass"
+                             : "no growth: less than one block per pass");
+    return grew ? 1 : 0;
+}

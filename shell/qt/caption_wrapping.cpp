@@ -1,0 +1,88 @@
+#include "shell/qt/caption_wrapping.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace catena {
+namespace {
+
+QStringList Phrases(const QString& caption) {
+    static const QRegularExpression kBreak(" {2,}");
+    return caption.split(kBreak, Qt::SkipEmptyParts);
+}
+
+QStringList Words(const QString& phrase) {
+    return phrase.split(u' ', Qt::SkipEmptyParts);
+}
+
+class LineFiller {
+  public:
+    LineFiller(const QFontMetrics& metrics, int width) : metrics_(metrics), width_(width) {}
+
+    // Adds the text to the present line when it fits there, else starts a new line with it;
+    // returns false when it does not fit on a line of its own either (it is then not added).
+    bool Add(const QString& text) {
+        if (Fits(Joined(text))) {
+            line_ = Joined(text);
+            return true;
+        }
+        if (!Fits(text)) {
+            return false;
+        }
+        Break();
+        line_ = text;
+        return true;
+    }
+
+    // Adds a word that fits nowhere: it takes a line of its own.
+    void AddAlone(const QString& word) {
+        Break();
+        line_ = word;
+        Break();
+    }
+
+    QString Lines() {
+        Break();
+        return lines_.join(u'\n');
+    }
+
+  private:
+    QString Joined(const QString& text) const {
+        return line_.isEmpty() ? text : line_ + u' ' + text;
+    }
+    bool Fits(const QString& text) const { return metrics_.horizontalAdvance(text) <= width_; }
+    void Break() {
+        if (!line_.isEmpty()) {
+            lines_.append(line_);
+            line_.clear();
+        }
+    }
+
+    const QFontMetrics& metrics_;
+    int width_;
+    QStringList lines_;
+    QString line_;
+};
+
+}  // namespace
+
+QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(caption) <= width) {
+        return caption;
+    }
+    LineFiller filler(metrics, width);
+    for (const QString& phrase : Phrases(caption)) {
+        const QString single_blanks = Words(phrase).join(u' ');
+        if (filler.Add(single_blanks)) {
+            continue;
+        }
+        for (const QString& word : Words(phrase)) {
+            if (!filler.Add(word)) {
+                filler.AddAlone(word);
+            }
+        }
+    }
+    return filler.Lines();
+}
+
+}  // namespace catena

@@ -1,0 +1,22 @@
+#include "shell/qt/focus_watcher.h"
+
+#include <QGuiApplication>
+#include <utility>
+
+namespace catena {
+
+FocusWatcher::FocusWatcher(ActivationTracker& tracker,
+                           std::function<std::optional<FormId>(const QWindow*)> form_of)
+    : tracker_(tracker), form_of_(std::move(form_of)) {
+    settling_.setSingleShot(true);
+    settling_.setInterval(kSettlingMilliseconds);
+    connect(&settling_, &QTimer::timeout, this, [this] { tracker_.Settled(); });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FocusWatcher::FocusWindowChanged);
+}
+
+void FocusWatcher::FocusWindowChanged(QWindow* window) {
+    tracker_.FocusMoved(window ? form_of_(window) : std::nullopt);
+    settling_.start();
+}
+
+}  // namespace catena

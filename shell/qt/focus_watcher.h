@@ -1,0 +1,34 @@
+// Feeds the program's focus changes to the activation tracker, and tells it when the focus has
+// settled: windows shown one right after another make the focus bounce between them for a few
+// milliseconds, and only where it comes to rest counts.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <optional>
+
+#include "shell/qt/activation_tracker.h"
+
+namespace catena {
+
+class FocusWatcher : public QObject {
+    Q_OBJECT
+
+  public:
+    static constexpr int kSettlingMilliseconds = 150;
+
+    // form_of names the form whose window that is, or nothing for any other window.
+    FocusWatcher(ActivationTracker& tracker,
+                 std::function<std::optional<FormId>(const QWindow*)> form_of);
+
+  private:
+    void FocusWindowChanged(QWindow* window);
+
+    ActivationTracker& tracker_;
+    std::function<std::optional<FormId>(const QWindow*)> form_of_;
+    QTimer settling_;
+};
+
+}  // namespace catena

@@ -1,0 +1,17 @@
+// The fonts of the forms: the designed families mapped onto free metric-compatible ones, the
+// runtime's default font, and the font of one control.
+#pragma once
+
+#include <QFont>
+
+#include "shell/form_layout.h"
+
+namespace catena {
+
+// Call once after the application object exists and before any window is built.
+void InstallFormFonts();
+
+// The designed font, falling back to the base font for what the layout leaves unset.
+QFont FormFont(const FontSpec& spec, const QFont& base);
+
+}  // namespace catena

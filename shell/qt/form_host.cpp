@@ -1,0 +1,32 @@
+#include "shell/qt/form_host.h"
+
+#include <string>
+#include <utility>
+
+namespace catena {
+
+FormHost::FormHost(const FormLayout& layout, const TitleDocument* document, Navigator& navigator,
+                   HandlerGate& gate)
+    : gate_(gate),
+      window_(std::make_unique<FormWindow>(layout, document)),
+      runtime_(std::make_unique<QtRuntime>(*window_, navigator)) {}
+
+void FormHost::Wire(FormEvents events) {
+    for (auto& [name, handler] : events.clicks) {
+        if (QAbstractButton* button = window_->Button(name)) {
+            QObject::connect(button, &QAbstractButton::clicked, button,
+                             [this, name = std::string(name), handler = std::move(handler)] {
+                                 gate_.Run([&] { runtime_->RunClick(name, handler); });
+                             });
+        }
+    }
+    for (auto& [name, handler] : events.changes) {
+        if (QScrollBar* bar = window_->ScrollBar(name)) {
+            QObject::connect(bar, &QScrollBar::valueChanged, bar,
+                             [this, handler = std::move(handler)] { gate_.Run(handler); });
+        }
+    }
+    activate_ = std::move(events.activate);
+}
+
+}  // namespace catena

@@ -1,0 +1,149 @@
+#include "shell/qt/program.h"
+
+#include <QTimer>
+#include <QWindow>
+#include <utility>
+
+#include "calibration/calibration_layout.h"
+#include "entry/segment_entry_layout.h"
+#include "plot/plot_layout.h"
+#include "shell/title_card_layout.h"
+
+namespace catena {
+namespace {
+
+constexpr std::array kForms{FormId::Form1, FormId::Form2, FormId::Form3, FormId::Form4};
+
+// A window manager that never reports the window as shown must not hold its activation back
+// for ever.
+constexpr int kLongestWaitForScreenMilliseconds = 1000;
+
+}  // namespace
+
+Program::Program(std::function<void()> quit)
+    : quit_(std::move(quit)),
+      gate_([this](HandlerGate::Handler handler) {
+          QTimer::singleShot(0, &queued_, std::move(handler));
+      }),
+      tracker_([this](FormId form) { Activate(form); }),
+      focus_watcher_(tracker_, [this](const QWindow* window) { return FormOf(window); }) {}
+
+Program::~Program() = default;
+
+void Program::Start() {
+    Show(FormId::Form1);
+}
+
+void Program::Show(FormId form) {
+    if (gate_.Stopped()) {
+        return;
+    }
+    Ensure(form).Window().ShowAsDesigned();
+    tracker_.Shown(form);
+}
+
+void Program::End() {
+    gate_.Stop();
+    for (const auto& host : hosts_) {
+        if (host) {
+            host->Window().close();
+        }
+    }
+    quit_();
+}
+
+FormWindow& Program::Window(FormId form) {
+    return Ensure(form).Window();
+}
+
+TitleCard& Program::Form1() {
+    Ensure(FormId::Form1);
+    return *title_card_;
+}
+
+CalibrationWindow& Program::Form2() {
+    Ensure(FormId::Form2);
+    return *calibration_;
+}
+
+SegmentEntryWindow& Program::Form3() {
+    Ensure(FormId::Form3);
+    return *entry_;
+}
+
+PlotWindow& Program::Form4() {
+    Ensure(FormId::Form4);
+    return *plot_;
+}
+
+FormHost& Program::Ensure(FormId form) {
+    if (Slot(form)) {
+        return *Slot(form);
+    }
+    switch (form) {
+        case FormId::Form1:
+            title_card_ = std::make_unique<TitleCard>(Open(form, kForm1Layout, &kTitleDocument));
+            Slot(form)->Wire(title_card_->Events());
+            break;
+        case FormId::Form2:
+            calibration_ = std::make_unique<CalibrationWindow>(Open(form, kForm2Layout));
+            Slot(form)->Wire(calibration_->Events());
+            break;
+        case FormId::Form3:
+            entry_ = std::make_unique<SegmentEntryWindow>(Open(form, kForm3Layout));
+            Slot(form)->Wire(entry_->Events());
+            break;
+        case FormId::Form4: {
+            // Form2.Incr, Form3's segments and Form3.Miocolor.
+            CalibrationWindow& calibration = Form2();
+            SegmentEntryWindow& entry = Form3();
+            plot_ = std::make_unique<PlotWindow>(Open(form, kForm4Layout), calibration.Incr,
+                                                 entry.segments, entry.Miocolor);
+            Slot(form)->Wire(plot_->Events());
+            break;
+        }
+    }
+    return *Slot(form);
+}
+
+QtRuntime& Program::Open(FormId form, const FormLayout& layout, const TitleDocument* document) {
+    Slot(form) = std::make_unique<FormHost>(layout, document, *this, gate_);
+    return Slot(form)->Runtime();
+}
+
+void Program::Activate(FormId form) {
+    FormHost& host = *Slot(form);
+    bool& awaiting = awaiting_screen_[static_cast<std::size_t>(form)];
+    if (!host.ActivateHandler() || awaiting) {
+        return;
+    }
+    // The activation sets the scale from the client area, so it waits until the window is on
+    // screen at the size that the window manager gave it.
+    const QWindow* handle = host.Window().windowHandle();
+    if (handle && handle->isExposed()) {
+        gate_.Post(host.ActivateHandler());
+        return;
+    }
+    awaiting = true;
+    const auto post = [this, form, &awaiting] {
+        if (awaiting) {
+            awaiting = false;
+            gate_.Post(Slot(form)->ActivateHandler());
+        }
+    };
+    QObject::connect(&host.Window(), &FormWindow::Exposed, &host.Window(), post,
+                     Qt::SingleShotConnection);
+    QTimer::singleShot(kLongestWaitForScreenMilliseconds, &host.Window(), post);
+}
+
+std::optional<FormId> Program::FormOf(const QWindow* window) const {
+    for (FormId form : kForms) {
+        const auto& host = Slot(form);
+        if (host && window && host->Window().windowHandle() == window) {
+            return form;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace catena

@@ -1,0 +1,74 @@
+// The running program: the four forms, each created the first time it is needed and kept until
+// the end, the state that they share, the order in which their handlers run, and when each is
+// activated.
+#pragma once
+
+#include <QCoreApplication>
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "calibration/calibration_window.h"
+#include "entry/segment_entry_window.h"
+#include "plot/plot_window.h"
+#include "shell/qt/activation_tracker.h"
+#include "shell/qt/focus_watcher.h"
+#include "shell/qt/form_host.h"
+#include "shell/qt/handler_gate.h"
+#include "shell/qt/qt_runtime.h"
+#include "shell/title_card.h"
+
+namespace catena {
+
+class Program final : public Navigator {
+  public:
+    // quit ends the event loop once every window has closed.
+    explicit Program(std::function<void()> quit = [] { QCoreApplication::exit(0); });
+    ~Program() override;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Start-up: the title card alone.
+    void Start();
+
+    // Creates the form on first use, shows it and activates it once it is on screen.
+    void Show(FormId form) override;
+    // Closes every window at once; no handler runs any more.
+    void End() override;
+
+    // A form's window and logic, created without being shown when not there yet: the plot
+    // window reads the calibration's Incr and the entry's segments whether or not they were
+    // ever shown.
+    FormWindow& Window(FormId form);
+    TitleCard& Form1();
+    CalibrationWindow& Form2();
+    SegmentEntryWindow& Form3();
+    PlotWindow& Form4();
+    bool Exists(FormId form) const { return Slot(form) != nullptr; }
+
+  private:
+    std::unique_ptr<FormHost>& Slot(FormId form) { return hosts_[static_cast<std::size_t>(form)]; }
+    const std::unique_ptr<FormHost>& Slot(FormId form) const {
+        return hosts_[static_cast<std::size_t>(form)];
+    }
+    FormHost& Ensure(FormId form);
+    QtRuntime& Open(FormId form, const FormLayout& layout, const TitleDocument* document = nullptr);
+    void Activate(FormId form);
+    std::optional<FormId> FormOf(const QWindow* window) const;
+
+    std::function<void()> quit_;
+    QObject queued_;  // what the gate hands to the event loop goes with the program
+    HandlerGate gate_;
+    ActivationTracker tracker_;
+    std::array<std::unique_ptr<FormHost>, 4> hosts_;
+    std::array<bool, 4> awaiting_screen_{};  // an activation waits for the window to be shown
+    // The forms' logic, declared after the windows so that it goes first.
+    std::unique_ptr<TitleCard> title_card_;
+    std::unique_ptr<CalibrationWindow> calibration_;
+    std::unique_ptr<SegmentEntryWindow> entry_;
+    std::unique_ptr<PlotWindow> plot_;
+    FocusWatcher focus_watcher_;
+};
+
+}  // namespace catena

@@ -1,0 +1,55 @@
+// The runtime adapter on screen: one per form, bound to that form's window. The program-wide
+// services, Show and End, go to the program that owns all the forms.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "shell/qt/form_window.h"
+#include "shell/runtime.h"
+
+namespace catena {
+
+// What a form asks of the program as a whole.
+class Navigator {
+  public:
+    virtual ~Navigator() = default;
+    virtual void Show(FormId form) = 0;
+    virtual void End() = 0;
+};
+
+class QtRuntime final : public Runtime {
+  public:
+    QtRuntime(FormWindow& window, Navigator& navigator);
+
+    // Runs a button's click handler; the button's Value is true meanwhile.
+    void RunClick(std::string_view button, const std::function<void()>& handler);
+
+    std::string Text(std::string_view control) override;
+    void SetText(std::string_view control, std::string_view text) override;
+    void SetBackColor(std::string_view control, Colour colour) override;
+    bool ButtonValue(std::string_view control) override;
+    int ScrollValue(std::string_view control) override;
+
+    void SetScaleMode(ScaleMode mode) override;
+    void SetScaleWidth(float width) override;
+    void SetScaleHeight(float height) override;
+    float ScaleWidth() override;
+    float ScaleHeight() override;
+    void SetDrawWidth(int width) override;
+    void PSet(float x, float y, std::optional<Colour> colour) override;
+    void Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) override;
+    void Cls() override;
+
+    void MsgBox(std::string_view text) override;
+    void Show(FormId form) override;
+    void End() override;
+
+  private:
+    FormWindow& window_;
+    Navigator& navigator_;
+    std::string pressed_button_;
+};
+
+}  // namespace catena

@@ -1,0 +1,204 @@
+"""The end-to-end cases: the built program driven through its windows in a real X server.
+
+    python3 e2e_cases.py --program CATENA --trace CATENA_TRACE --text-sample SAMPLE
+                         --artefacts DIR [--docs DIR] CASE
+
+Each case starts the program, leads it as a person would and checks what the screen shows; the
+program is killed when the case ends, whether it passed or not. What the plot window must show
+comes from catena-trace, which runs the plot window's logic without a window, and from the
+points of the default curve pass worked out by hand.
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+
+import xdesk
+from catena_run import RED, TEAL, WHITE
+from plot_view import block
+from walkthrough import (ENTRY_AREA, PLOT_AREA, Case, calibrate, expect_segment_defaults,
+                         open_calibration, open_entry, reach_plot, wait_field_colour,
+                         wait_field_text)
+
+# The caption of another application's window, for switching away from the program.
+OTHER_APPLICATION = "catena-e2e-other"
+
+
+def whole_chain(case):
+    """Title card, calibration, segment entry with the defaults, plot with its first pass."""
+    with case.run() as run:
+        plot = reach_plot(case, run, pictures=True,
+                          on_entry=lambda form3: expect_segment_defaults(case, run, form3))
+        plot.expect_axes()
+        assert run.no_message_box_for(0.3), "the first pass showed a message box"
+        for form in ("Form1", "Form2", "Form3", "Form4"):
+            assert run.has_window(form), f"{form} is no longer on screen"
+        case.screen_picture("plot", PLOT_AREA, 60)
+
+
+def bad_segment_field(case):
+    """Letters in Text2: its message, an empty red field, Text5 unread, no plot window."""
+    with case.run() as run:
+        form2 = open_calibration(run)
+        calibrate(case, run, form2)
+        form3 = open_entry(run, form2)
+        run.replace_text(form3, "Text2", "abc")
+        run.replace_text(form3, "Text5", "xyz")
+        run.click(form3, "Command2")
+        run.expect_message(case.texts, "BOA non è un numero")
+        xdesk.park_pointer()
+        wait_field_colour(run, form3, "Text2", RED, empty=True)
+        wait_field_text(case, run, form3, "Text5", ["xyz"])
+        wait_field_text(case, run, form3, "Text1", ["86"])
+        assert xdesk.stays_false(lambda: run.has_window("Form4"), 1.0), \
+            "the plot window opened after a rejected field"
+        assert run.no_message_box_for(0.3), "a second field was reported"
+        case.screen_picture("bad-segment-field", ENTRY_AREA, 100)
+
+
+def bad_increment_field(case):
+    """"abc" in the plot window's Text1: its message during the pass, then "0" in the field."""
+    with case.run() as run:
+        plot = reach_plot(case, run)
+        form4 = plot.window
+        run.replace_text(form4, "Text1", "abc")
+        run.click(form4, "Command5")
+        run.expect_message(case.texts, "Incremento OA non è un numero")
+        # The field reads as 0, so the pass draws as with the field untouched.
+        plot.event("click:Command5")
+        plot.expect_default_points("the pass after the message")
+        wait_field_text(case, run, form4, "Text1", ["0"])
+        # The field now holds a number: the next pass reports nothing.
+        run.click(form4, "Command5")
+        plot.event("click:Command5")
+        plot.expect_default_points("a pass with the field reset")
+        assert run.no_message_box_for(0.3), "the reset field was reported again"
+
+
+def lines_clear_and_return(case):
+    """First-level lines; "Cancella gli ultimi dati"; "RIPRENDI i dati" then "AVANTI"."""
+    with case.run() as run:
+        plot = reach_plot(case, run)
+        form4 = plot.window
+        run.click(form4, "Command4")
+        plot.event("click:Command4")
+        lines = plot.isolated_lines(1, 4)
+        assert all(colour == TEAL for _, colour in lines), "the lines are not in colour 3"
+        plot.expect_default_points("the pass with first-level lines", with_lines=True)
+
+        def lines_shown(image):
+            return [f"no line at {p}" for p, colour in lines if colour not in block(image, p)]
+
+        run.wait_for_screen(form4, lines_shown, "the first-level lines")
+        case.screen_picture("first-level-lines", PLOT_AREA, 60)
+
+        run.click(form4, "Command2")
+        plot.event("click:Command2")
+        plot.expect_default_points("the pass after clearing")
+
+        def lines_gone(image):
+            return [f"a line is left at {p}" for p, _ in lines
+                    if set(block(image, p)) != {plot.background}]
+
+        run.wait_for_screen(form4, lines_gone, "the lines to be erased")
+        plot.expect_axes()
+
+        run.click(form4, "Command1")
+        form3 = run.form("Form3")
+        run.wait_active(form3)
+        run.replace_text(form3, "Text1", "60")
+        run.click(form3, "Command2")
+        run.wait_active(form4)
+        plot.event("activate", "--segment", "OA=60")
+        survivors = plot.settled_dots(2, 6)
+        new = plot.settled_dots(3, 6)
+        plot.expect_pixels(survivors + new, "the old drawing beneath the new pass")
+        case.screen_picture("drawing-kept", PLOT_AREA, 60)
+
+
+def activation_sources(case):
+    """Back from another application: no pass; back from the segment entry window: a pass."""
+    with case.run() as run:
+
+        def leave_a_red_field(form3):
+            # A field rejected and then corrected stays red until the window's next activation,
+            # which shows when that activation has run.
+            run.replace_text(form3, "Text6", "abc")
+            run.click(form3, "Command2")
+            run.expect_message(case.texts, "BBC non è un numero")
+            wait_field_colour(run, form3, "Text6", RED, empty=True)
+            run.replace_text(form3, "Text6", "190")
+
+        plot = reach_plot(case, run, on_entry=leave_a_red_field)
+        form4 = plot.window
+        form3 = run.form("Form3")
+        other = subprocess.Popen(["xmessage", "-title", OTHER_APPLICATION, "-geometry",
+                                  "+1500+800", "Un'altra applicazione"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            other_window = xdesk.wait_until(lambda: other_windows(other.pid), 10,
+                                            "the other application's window")[0]
+            xdesk.activate(other_window)
+            xdesk.wait_until(lambda: xdesk.active_window() == other_window, 10,
+                             "the other application to take the focus")
+            run.activate(form4)
+            assert plot.default_points_stay(1.0), \
+                "the return from another application started a curve pass"
+            run.activate(form3)
+            wait_field_colour(run, form3, "Text6", WHITE, empty=False)
+            run.activate(form4)
+            plot.event("activate")
+            plot.expect_default_points("the pass of the return from the segment entry window")
+            # A pass started late by the other application's return would come before this one.
+            run.click(form4, "Command5")
+            plot.event("click:Command5")
+            plot.expect_default_points("the pass of TRACCIA LE CURVE")
+        finally:
+            other.kill()
+            other.wait(timeout=10)
+
+
+def other_windows(pid):
+    return xdesk.visible_windows(pid, OTHER_APPLICATION)
+
+
+def exit_from_plot(case):
+    """ "ESCI" on the plot window with every window open ends the program at once."""
+    with case.run() as run:
+        plot = reach_plot(case, run)
+        for form in ("Form1", "Form2", "Form3", "Form4"):
+            assert run.has_window(form), f"{form} is not open before ESCI"
+        run.click(plot.window, "Command3")
+        code = run.wait_exit(5)
+        assert code is not None, "the program is still running 5 s after ESCI"
+        assert code == 0, f"the program ended with status {code}"
+
+
+CASES = {
+    "whole-chain": whole_chain,
+    "bad-segment-field": bad_segment_field,
+    "bad-increment-field": bad_increment_field,
+    "lines-clear-and-return": lines_clear_and_return,
+    "activation-sources": activation_sources,
+    "exit-from-plot": exit_from_plot,
+}
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--trace", required=True)
+    parser.add_argument("--text-sample", required=True)
+    parser.add_argument("--artefacts", required=True)
+    parser.add_argument("--docs")
+    parser.add_argument("case", choices=sorted(CASES))
+    options = parser.parse_args(argv)
+    options.artefacts = os.path.join(options.artefacts, options.case)
+    CASES[options.case](Case(options))
+    print(f"{options.case}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,272 @@
+// The retained drawing surface: user scale, dots and lines of each pen width, clearing, growing
+// with the window, and a picture that stays crisp at any device pixel ratio (this test also
+// runs with QT_SCALE_FACTOR=2).
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+#include "shell/qt/drawing_surface.h"
+#include "tests/shell/qt/qt_test_main.h"
+
+namespace catena {
+namespace {
+
+constexpr Colour kNavy{0, 0, 128};
+constexpr QRgb kNavyRgb = 0xff000080;
+
+// The device pixels of that colour.
+QRect BoundsOf(const QImage& picture, QRgb colour, int* count = nullptr) {
+    QRect bounds;
+    int found = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == colour) {
+                bounds |= QRect(x, y, 1, 1);
+                ++found;
+            }
+        }
+    }
+    if (count) {
+        *count = found;
+    }
+    return bounds;
+}
+
+}  // namespace
+
+class DrawingSurfaceTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init();
+    void cleanup();
+    void ScaleReadsBackAsWrittenAndSpansTheClientArea();
+    void CentimetresSetTheUnitsFromTheScreen();
+    void DotIsAsWideAsThePenAndCentredOnThePoint_data();
+    void DotIsAsWideAsThePenAndCentredOnThePoint();
+    void LineIsAsWideAsThePen_data();
+    void LineIsAsWideAsThePen();
+    void WithoutAColourTheForegroundIsUsed();
+    void ClsErasesToTheBackground();
+    void GrowingKeepsTheDrawingAndTheScale();
+    void ShrinkingLosesNothing();
+    void ScreenShowsThePicturePixelForPixel();
+    void BadNumbersDrawNothingAndKeepTheScale();
+    void PenWidthIsHeldWithinOneToThree();
+
+  private:
+    DrawingSurface* surface_ = nullptr;
+    qreal ratio_ = 1;
+    QRgb background_ = 0;
+};
+
+void DrawingSurfaceTest::init() {
+    surface_ = new DrawingSurface;
+    surface_->resize(600, 450);
+    surface_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface_));
+    surface_->Cls();
+    ratio_ = surface_->devicePixelRatioF();
+    background_ = surface_->palette().color(QPalette::Window).rgb();
+    QCOMPARE(surface_->PictureRatio(), ratio_);
+}
+
+void DrawingSurfaceTest::cleanup() {
+    delete surface_;
+}
+
+void DrawingSurfaceTest::ScaleReadsBackAsWrittenAndSpansTheClientArea() {
+    surface_->SetScaleMode(ScaleMode::User);
+    surface_->SetScaleWidth(146367.359375f);
+    surface_->SetScaleHeight(103920.828125f);
+    QCOMPARE(surface_->ScaleWidth(), 146367.359375f);
+    QCOMPARE(surface_->ScaleHeight(), 103920.828125f);
+
+    // 1200 units across 600 pixels, 900 down 450: user (400, 300) is pixel (200, 150).
+    surface_->SetScaleWidth(1200);
+    surface_->SetScaleHeight(900);
+    surface_->SetDrawWidth(1);
+    surface_->PSet(400.5f, 300.5f, kNavy);
+    int count = 0;
+    const QRect dot = BoundsOf(surface_->Picture(), kNavyRgb, &count);
+    QCOMPARE(dot.topLeft(), QPoint(200, 150) * ratio_);
+    QCOMPARE(count, int(ratio_ * ratio_));
+}
+
+void DrawingSurfaceTest::CentimetresSetTheUnitsFromTheScreen() {
+    surface_->SetScaleMode(ScaleMode::Centimetres);
+    QCOMPARE(surface_->ScaleWidth(), float(600.0 / surface_->logicalDpiX() * 2.54));
+    QCOMPARE(surface_->ScaleHeight(), float(450.0 / surface_->logicalDpiY() * 2.54));
+}
+
+void DrawingSurfaceTest::DotIsAsWideAsThePenAndCentredOnThePoint_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<float>("x");
+    QTest::addColumn<float>("y");
+    for (int width : {1, 2, 3}) {
+        for (auto [x, y] : {std::pair{334.66f, 189.78f}, std::pair{10.0f, 440.5f}}) {
+            QTest::addRow("width %d at %g,%g", width, x, y) << width << x << y;
+        }
+    }
+}
+
+void DrawingSurfaceTest::DotIsAsWideAsThePenAndCentredOnThePoint() {
+    QFETCH(int, width);
+    QFETCH(float, x);
+    QFETCH(float, y);
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->SetDrawWidth(width);
+    surface_->PSet(x, y, kNavy);
+
+    int count = 0;
+    const QRect dot = BoundsOf(surface_->Picture(), kNavyRgb, &count);
+    const int side = int(width * ratio_);
+    QCOMPARE(dot.size(), QSize(side, side));
+    QCOMPARE(count, side * side);
+    // Its centre lies within half a pixel of the point.
+    const QPointF centre = QRectF(dot).center() / ratio_;
+    QVERIFY2(std::abs(centre.x() - x) <= 0.5 && std::abs(centre.y() - y) <= 0.5,
+             qPrintable(QString("centre %1,%2").arg(centre.x()).arg(centre.y())));
+}
+
+void DrawingSurfaceTest::LineIsAsWideAsThePen_data() {
+    QTest::addColumn<int>("width");
+    for (int width : {1, 2, 3}) {
+        QTest::addRow("width %d", width) << width;
+    }
+}
+
+void DrawingSurfaceTest::LineIsAsWideAsThePen() {
+    QFETCH(int, width);
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->SetDrawWidth(width);
+    surface_->Line(310, 0, 310, 450, kNavy);
+    const QRect band = BoundsOf(surface_->Picture(), kNavyRgb);
+    QCOMPARE(band.width(), int(width * ratio_));
+    QVERIFY(band.left() <= 310 * ratio_ && band.right() >= 310 * ratio_ - 1);
+    // From the top edge of the client area to its bottom edge.
+    QCOMPARE(band.top(), 0);
+    QVERIFY(band.bottom() >= 450 * ratio_ - 1);
+}
+
+void DrawingSurfaceTest::WithoutAColourTheForegroundIsUsed() {
+    QPalette palette = surface_->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    surface_->setPalette(palette);
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->SetDrawWidth(2);
+    surface_->PSet(100, 100, std::nullopt);
+    surface_->Line(0, 225, 600, 225, std::nullopt);
+    const QImage& picture = surface_->Picture();
+    QCOMPARE(picture.pixel(QPoint(100, 100) * ratio_), qRgb(0, 128, 0));
+    QCOMPARE(picture.pixel(QPoint(300, 225) * ratio_), qRgb(0, 128, 0));
+}
+
+void DrawingSurfaceTest::ClsErasesToTheBackground() {
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->SetDrawWidth(3);
+    surface_->Line(0, 0, 600, 450, kNavy);
+    surface_->Cls();
+    int count = 0;
+    BoundsOf(surface_->Picture(), background_, &count);
+    QCOMPARE(count, surface_->Picture().width() * surface_->Picture().height());
+}
+
+void DrawingSurfaceTest::GrowingKeepsTheDrawingAndTheScale() {
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->SetDrawWidth(1);
+    surface_->PSet(590, 440, kNavy);
+    surface_->resize(900, 700);
+
+    const QImage& picture = surface_->Picture();
+    QVERIFY(picture.width() >= 900 * ratio_ && picture.height() >= 700 * ratio_);
+    QCOMPARE(picture.pixel(QPoint(590, 440) * ratio_), kNavyRgb);
+    QCOMPARE(picture.pixel(QPoint(800, 600) * ratio_), background_);
+    // The scale follows the size only when it is set again.
+    QCOMPARE(surface_->ScaleWidth(), 600.0f);
+    surface_->PSet(100, 100, Colour{255, 0, 0});
+    QCOMPARE(picture.pixel(QPoint(100, 100) * ratio_), qRgb(255, 0, 0));
+    surface_->SetScaleWidth(600);
+    surface_->PSet(100, 100, Colour{0, 255, 0});
+    QCOMPARE(picture.pixel(QPoint(150, 100) * ratio_), qRgb(0, 255, 0));
+}
+
+void DrawingSurfaceTest::ShrinkingLosesNothing() {
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->PSet(500, 400, kNavy);
+    surface_->resize(200, 100);
+    surface_->resize(600, 450);
+    QCOMPARE(surface_->Picture().pixel(QPoint(500, 400) * ratio_), kNavyRgb);
+}
+
+void DrawingSurfaceTest::ScreenShowsThePicturePixelForPixel() {
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    for (int width : {1, 2, 3}) {
+        surface_->SetDrawWidth(width);
+        surface_->Line(20, 30.3f * width, 580, 40.7f * width, Colour{128, 0, 128});
+        surface_->PSet(100.25f * width, 300.75f, Colour{0, 128, 128});
+    }
+    QImage shown = surface_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    shown.setDevicePixelRatio(1);
+    QCOMPARE(shown.size(), QSize(600, 450) * ratio_);
+    QCOMPARE(shown, surface_->Picture().copy(QRect(QPoint(0, 0), shown.size())));
+    // Only the drawn colours and the background: no blended pixels at the edges.
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb pixel = shown.pixel(x, y);
+            QVERIFY(pixel == background_ || pixel == qRgb(128, 0, 128) ||
+                    pixel == qRgb(0, 128, 128));
+        }
+    }
+}
+
+void DrawingSurfaceTest::BadNumbersDrawNothingAndKeepTheScale() {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kHuge = std::numeric_limits<float>::max();
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    for (float bad : {0.0f, -1.0f, kNaN, std::numeric_limits<float>::infinity()}) {
+        surface_->SetScaleWidth(bad);
+        surface_->SetScaleHeight(bad);
+    }
+    QCOMPARE(surface_->ScaleWidth(), 600.0f);
+    QCOMPARE(surface_->ScaleHeight(), 450.0f);
+
+    surface_->SetDrawWidth(1);
+    surface_->PSet(kNaN, 10, kNavy);
+    surface_->PSet(kHuge, -kHuge, kNavy);
+    surface_->Line(kNaN, 0, 10, 10, kNavy);
+    surface_->Line(kHuge, kHuge, kHuge, -kHuge, kNavy);
+    QCOMPARE(BoundsOf(surface_->Picture(), kNavyRgb), QRect());
+
+    // A line from far outside still shows where it crosses the client area.
+    surface_->Line(-kHuge, 10.5f, kHuge, 10.5f, kNavy);
+    int count = 0;
+    const QRect band = BoundsOf(surface_->Picture(), kNavyRgb, &count);
+    QCOMPARE(band, QRect(0, int(10 * ratio_), surface_->Picture().width(), int(ratio_)));
+    QCOMPARE(count, band.width() * band.height());
+}
+
+void DrawingSurfaceTest::PenWidthIsHeldWithinOneToThree() {
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->SetDrawWidth(-5);
+    surface_->PSet(100, 100, kNavy);
+    QCOMPARE(BoundsOf(surface_->Picture(), kNavyRgb).width(), int(ratio_));
+    surface_->Cls();
+    surface_->SetDrawWidth(99);
+    surface_->PSet(100, 100, kNavy);
+    QCOMPARE(BoundsOf(surface_->Picture(), kNavyRgb).width(), int(3 * ratio_));
+}
+
+}  // namespace catena
+
+CATENA_QT_TEST_MAIN(catena::DrawingSurfaceTest)
+#include "drawing_surface_test.moc"

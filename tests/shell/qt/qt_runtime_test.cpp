@@ -1,0 +1,91 @@
+// The runtime adapter's control services on a real window: texts in UTF-8, field colours, the
+// pressed button's Value, the scroll bar's position, and names that match no control.
+#include <QTest>
+
+#include "calibration/calibration_layout.h"
+#include "tests/shell/qt/plot_window_fixture.h"
+#include "tests/shell/qt/qt_test_main.h"
+
+namespace catena {
+
+class QtRuntimeTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void TextsGoBothWaysInUtf8();
+    void BackColorPaintsTheFieldOrTheButtonFace();
+    void ButtonValueHoldsWhileItsHandlerRuns();
+    void ScrollValueIsThePosition();
+    void UnknownControlsAreHarmless();
+};
+
+void QtRuntimeTest::TextsGoBothWaysInUtf8() {
+    PlotWindowFixture f;
+    QtRuntime& runtime = f.host.Runtime();
+    QCOMPARE(runtime.Text("Text1"), std::string("0"));
+    runtime.SetText("Text1", "I° è");
+    QCOMPARE(f.Window().TextBox("Text1")->text(), QString("I° è"));
+    QCOMPARE(runtime.Text("Text1"), std::string("I° è"));
+    f.Window().TextBox("Text2")->setText("ab€");
+    QCOMPARE(runtime.Text("Text2"), std::string("ab€"));
+    runtime.SetText("Text2", "");
+    QCOMPARE(f.Window().TextBox("Text2")->text(), QString());
+}
+
+void QtRuntimeTest::BackColorPaintsTheFieldOrTheButtonFace() {
+    PlotWindowFixture f;
+    f.host.Runtime().SetBackColor("Text4", kRed);
+    QCOMPARE(f.Window().TextBox("Text4")->palette().color(QPalette::Base), QColor(255, 0, 0));
+    f.host.Runtime().SetBackColor("Text4", kWhite);
+    QCOMPARE(f.Window().TextBox("Text4")->palette().color(QPalette::Base), QColor(Qt::white));
+    f.host.Runtime().SetBackColor("Command1", Colour{255, 192, 128});
+    QCOMPARE(f.Window().Button("Command1")->palette().color(QPalette::Button),
+             QColor(255, 192, 128));
+}
+
+void QtRuntimeTest::ButtonValueHoldsWhileItsHandlerRuns() {
+    PlotWindowFixture f;
+    QtRuntime& runtime = f.host.Runtime();
+    QStringList seen;
+    const auto note = [&](const char* when) {
+        for (const char* button : {"Command4", "Command6"}) {
+            if (runtime.ButtonValue(button)) {
+                seen << QString("%1 %2").arg(when, button);
+            }
+        }
+    };
+    runtime.RunClick("Command4", [&] {
+        note("outer");
+        // A click handled inside the outer one, as from a message box's own loop.
+        runtime.RunClick("Command6", [&] { note("inner"); });
+        note("outer again");
+    });
+    note("after");
+    QCOMPARE(seen, (QStringList{"outer Command4", "inner Command6", "outer again Command4"}));
+}
+
+void QtRuntimeTest::ScrollValueIsThePosition() {
+    RecordingNavigator navigator;
+    HandlerGate gate{[](HandlerGate::Handler) {}};
+    FormHost host(kForm2Layout, nullptr, navigator, gate);
+    QCOMPARE(host.Runtime().ScrollValue("HScroll1"), 1);
+    host.Window().ScrollBar("HScroll1")->setValue(17);
+    QCOMPARE(host.Runtime().ScrollValue("HScroll1"), 17);
+}
+
+void QtRuntimeTest::UnknownControlsAreHarmless() {
+    PlotWindowFixture f;
+    QtRuntime& runtime = f.host.Runtime();
+    QCOMPARE(runtime.Text("Text99"), std::string());
+    QCOMPARE(runtime.Text("Command1"), std::string());
+    runtime.SetText("Frame1", "x");
+    QCOMPARE(f.Window().TextBox("Frame1"), nullptr);
+    runtime.SetBackColor("Nothing", kRed);
+    QVERIFY(!runtime.ButtonValue(""));
+    QCOMPARE(runtime.ScrollValue("Text1"), 0);
+}
+
+}  // namespace catena
+
+CATENA_QT_TEST_MAIN(catena::QtRuntimeTest)
+#include "qt_runtime_test.moc"

@@ -1,0 +1,22 @@
+// The main function of a widget test: the offscreen platform unless the test's environment
+// names another (the tests that need a window manager run under Xvfb with xcb), and the forms'
+// fonts, as the program installs them.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+
+#include "shell/qt/form_fonts.h"
+
+#define CATENA_QT_TEST_MAIN(TestClass)                        \
+    int main(int argc, char* argv[]) {                        \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
+            qputenv("QT_QPA_PLATFORM", "offscreen");          \
+        }                                                     \
+        QApplication application(argc, argv);                 \
+        QApplication::setApplicationName("Catena");           \
+        QApplication::setQuitOnLastWindowClosed(false);       \
+        catena::InstallFormFonts();                           \
+        TestClass test;                                       \
+        return QTest::qExec(&test, argc, argv);               \
+    }
