@@ -129,6 +129,16 @@ void RecordingRuntime::Click(std::string_view button, const std::function<void()
     pressed_button_.clear();
 }
 
+std::vector<RecordedCall> RecordingRuntime::CallsOf(RecordedCall::Kind kind) const {
+    std::vector<RecordedCall> found;
+    for (const RecordedCall& call : calls) {
+        if (call.kind == kind) {
+            found.push_back(call);
+        }
+    }
+    return found;
+}
+
 Colour RecordingRuntime::BackColor(std::string_view control) const {
     auto found = back_colours_.find(control);
     return found == back_colours_.end() ? kWhite : found->second;

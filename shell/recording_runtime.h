@@ -46,6 +46,8 @@ class RecordingRuntime : public Runtime {
     // Runs a button's click handler with the button's Value true, as the runtime does.
     void Click(std::string_view button, const std::function<void()>& handler);
     bool ended() const { return ended_; }
+    // The recorded calls of one kind, in the order made.
+    std::vector<RecordedCall> CallsOf(RecordedCall::Kind kind) const;
     Colour BackColor(std::string_view control) const;
 
     std::string Text(std::string_view control) override;

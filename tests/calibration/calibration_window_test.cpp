@@ -48,17 +48,7 @@ class CalibrationWindowTest : public ::testing::Test {
         runtime.Click("Command1", [this] { window.Command1_Click(); });
     }
 
-    std::vector<RecordedCall> CallsOf(Kind kind) const {
-        std::vector<RecordedCall> found;
-        for (const RecordedCall& call : runtime.calls) {
-            if (call.kind == kind) {
-                found.push_back(call);
-            }
-        }
-        return found;
-    }
-
-    bool Cleared() const { return !CallsOf(Kind::Cls).empty(); }
+    bool Cleared() const { return !runtime.CallsOf(Kind::Cls).empty(); }
 
     // The figure of the last drawing: 3600 points follow the last scale.
     std::vector<RecordedCall> LastPoints() const {
@@ -112,7 +102,7 @@ TEST_F(CalibrationWindowTest, ActivationDrawsAxesAndCircleWithFactor051WithoutCl
     EXPECT_LE(runtime.modes[0].calls_before, 2u) << "the user scale mode comes before the scale";
     EXPECT_EQ(runtime.calls[3].kind, Kind::Line);
     EXPECT_EQ(runtime.calls[4].kind, Kind::Line);
-    EXPECT_EQ(CallsOf(Kind::PSet).size(), 3600u);
+    EXPECT_EQ(runtime.CallsOf(Kind::PSet).size(), 3600u);
     EXPECT_EQ(runtime.calls.size(), 5u + 3600u) << "nothing else is drawn or reported";
 }
 
@@ -122,14 +112,14 @@ TEST_F(CalibrationWindowTest, Factor071GivesTheDesignedScaleCentreAndAxes) {
     ScrollTo(10);
 
     EXPECT_EQ(window.Incr, 0.71);
-    const std::vector<RecordedCall> scales = CallsOf(Kind::Scale);
+    const std::vector<RecordedCall> scales = runtime.CallsOf(Kind::Scale);
     ASSERT_EQ(scales.size(), 1u);
     EXPECT_EQ(scales[0].x1, kUserWidth);
     EXPECT_EQ(scales[0].y1, 103920.828125f);
     EXPECT_EQ(window.CX, 93183.6796875f);
     EXPECT_EQ(window.CY, 103920.828125f / 2);
 
-    const std::vector<RecordedCall> lines = CallsOf(Kind::Line);
+    const std::vector<RecordedCall> lines = runtime.CallsOf(Kind::Line);
     ASSERT_EQ(lines.size(), 2u);
     // The vertical axis first, then the horizontal one, both in the foreground colour.
     EXPECT_EQ(FormatCall(lines[0]), FormatCall({.kind = Kind::Line,
@@ -227,11 +217,11 @@ TEST_P(CalibrationScrollMoveTest, ClearsOnlyWhenTheFactorDecreases) {
         // The window is erased before the new axes and figure.
         ASSERT_FALSE(runtime.calls.empty());
         EXPECT_EQ(runtime.calls.front().kind, Kind::Cls);
-        EXPECT_EQ(CallsOf(Kind::Cls).size(), 1u);
+        EXPECT_EQ(runtime.CallsOf(Kind::Cls).size(), 1u);
     } else {
         EXPECT_FALSE(Cleared());
     }
-    EXPECT_EQ(CallsOf(Kind::PSet).size(), 3600u);
+    EXPECT_EQ(runtime.CallsOf(Kind::PSet).size(), 3600u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, CalibrationScrollMoveTest,
@@ -301,8 +291,8 @@ TEST_F(CalibrationWindowTest, ReturningResetsTheFactorButNotTheScrollBar) {
     EXPECT_FALSE(Cleared());
     runtime.calls.clear();
     PressOk();
-    EXPECT_TRUE(CallsOf(Kind::Show).empty());
-    ASSERT_EQ(CallsOf(Kind::MsgBox).size(), 1u);
+    EXPECT_TRUE(runtime.CallsOf(Kind::Show).empty());
+    ASSERT_EQ(runtime.CallsOf(Kind::MsgBox).size(), 1u);
 }
 
 TEST_F(CalibrationWindowTest, TheGateIgnoresTheTextOfText1) {
@@ -311,14 +301,14 @@ TEST_F(CalibrationWindowTest, TheGateIgnoresTheTextOfText1) {
     runtime.Type("Text1", "0,99");
     runtime.calls.clear();
     PressOk();
-    EXPECT_TRUE(CallsOf(Kind::Show).empty());
+    EXPECT_TRUE(runtime.CallsOf(Kind::Show).empty());
 
     ScrollTo(2);
     runtime.Type("Text1", "abc");
     runtime.calls.clear();
     PressOk();
-    ASSERT_EQ(CallsOf(Kind::Show).size(), 1u);
-    EXPECT_TRUE(CallsOf(Kind::MsgBox).empty());
+    ASSERT_EQ(runtime.CallsOf(Kind::Show).size(), 1u);
+    EXPECT_TRUE(runtime.CallsOf(Kind::MsgBox).empty());
 }
 
 TEST_F(CalibrationWindowTest, EventsDispatchToTheirHandlersEsciEndsAndTheBannerHasNone) {
@@ -339,8 +329,8 @@ TEST_F(CalibrationWindowTest, EventsDispatchToTheirHandlersEsciEndsAndTheBannerH
         runtime.calls.clear();
         runtime.Click(name, handler);
         if (name == "Command1") {
-            ASSERT_EQ(CallsOf(Kind::Show).size(), 1u);
-            EXPECT_EQ(CallsOf(Kind::Show)[0].form, FormId::Form3);
+            ASSERT_EQ(runtime.CallsOf(Kind::Show).size(), 1u);
+            EXPECT_EQ(runtime.CallsOf(Kind::Show)[0].form, FormId::Form3);
         } else if (name == "Command3") {
             EXPECT_TRUE(runtime.ended());
             EXPECT_EQ(runtime.calls.back().kind, Kind::End);

@@ -38,26 +38,16 @@ class SegmentEntryWindowTest : public ::testing::Test {
         runtime.Click("Command2", [this] { window.Command2_Click(); });
     }
 
-    std::vector<RecordedCall> CallsOf(Kind kind) const {
-        std::vector<RecordedCall> found;
-        for (const RecordedCall& call : runtime.calls) {
-            if (call.kind == kind) {
-                found.push_back(call);
-            }
-        }
-        return found;
-    }
-
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
-        for (const RecordedCall& call : CallsOf(Kind::MsgBox)) {
+        for (const RecordedCall& call : runtime.CallsOf(Kind::MsgBox)) {
             texts.push_back(call.text);
         }
         return texts;
     }
 
     bool ShowedPlot() const {
-        for (const RecordedCall& call : CallsOf(Kind::Show)) {
+        for (const RecordedCall& call : runtime.CallsOf(Kind::Show)) {
             if (call.form == FormId::Form4) {
                 return true;
             }
@@ -82,7 +72,7 @@ TEST_F(SegmentEntryWindowTest, FirstActivationWritesTheDefaultsInOrderOnWhite) {
     window.Form_Activate();
 
     std::vector<std::string> written;
-    for (const RecordedCall& call : CallsOf(Kind::Text)) {
+    for (const RecordedCall& call : runtime.CallsOf(Kind::Text)) {
         written.push_back(call.control + "=" + call.text);
     }
     EXPECT_EQ(written, (std::vector<std::string>{"Text1=86", "Text2=55", "Text3=112", "Text4=-27",
@@ -94,7 +84,7 @@ TEST_F(SegmentEntryWindowTest, FirstActivationWritesTheDefaultsInOrderOnWhite) {
     // The fields turn white before they are filled.
     EXPECT_EQ(runtime.calls.front().kind, Kind::BackColor);
     EXPECT_EQ(window.Contr, 1);
-    EXPECT_TRUE(CallsOf(Kind::MsgBox).empty());
+    EXPECT_TRUE(runtime.CallsOf(Kind::MsgBox).empty());
 }
 
 TEST_F(SegmentEntryWindowTest, AvantiWithTheDefaultsStoresSixDoublesAndShowsThePlot) {
@@ -219,13 +209,13 @@ TEST_F(SegmentEntryWindowTest, ReturningKeepsTheTypedTextsAndRepaintsEveryFieldW
 
     window.Form_Activate();
 
-    EXPECT_TRUE(CallsOf(Kind::Text).empty()) << "the defaults are written once only";
+    EXPECT_TRUE(runtime.CallsOf(Kind::Text).empty()) << "the defaults are written once only";
     EXPECT_EQ(runtime.Text("Text3"), "7");
     EXPECT_EQ(runtime.Text("Text6"), "");
     for (const FieldCase& field : kFieldCases) {
         EXPECT_EQ(runtime.BackColor(field.control), kWhite) << field.control;
     }
-    EXPECT_EQ(CallsOf(Kind::BackColor).size(), kFieldCases.size());
+    EXPECT_EQ(runtime.CallsOf(Kind::BackColor).size(), kFieldCases.size());
     EXPECT_EQ(window.Contr, 1);
 }
 
