@@ -16,15 +16,15 @@ void InstallFormFonts() {
     QApplication::setFont(standard);
 }
 
-QFont FormFont(const FontSpec& spec, const QFont& base) {
+QFont FormFont(const FontSpec& design, const QFont& base) {
     QFont font = base;
-    if (!spec.family.empty()) {
-        font.setFamily(ToQString(spec.family));
+    if (!design.family.empty()) {
+        font.setFamily(ToQString(design.family));
     }
-    if (spec.points > 0) {
-        font.setPointSizeF(spec.points);
+    if (design.points > 0) {
+        font.setPointSizeF(design.points);
     }
-    font.setBold(spec.bold);
+    font.setBold(design.bold);
     return font;
 }
 

@@ -12,6 +12,6 @@ namespace catena {
 void InstallFormFonts();
 
 // The designed font, falling back to the base font for what the layout leaves unset.
-QFont FormFont(const FontSpec& spec, const QFont& base);
+QFont FormFont(const FontSpec& design, const QFont& base);
 
 }  // namespace catena

@@ -30,15 +30,15 @@ QColor ToQColor(Colour colour) {
 }
 
 // The layout's colours on the palette roles that the control paints its text and face with.
-void ApplyColours(QWidget& widget, const ControlSpec& spec, QPalette::ColorRole text,
+void ApplyColours(QWidget& widget, const ControlSpec& design, QPalette::ColorRole text,
                   QPalette::ColorRole face) {
     QPalette palette = widget.palette();
-    if (spec.fore_colour) {
-        palette.setColor(text, ToQColor(*spec.fore_colour));
+    if (design.fore_colour) {
+        palette.setColor(text, ToQColor(*design.fore_colour));
     }
-    if (spec.back_colour) {
-        palette.setColor(face, ToQColor(*spec.back_colour));
-    } else if (spec.back_system_colour == SystemColour::HighlightedText) {
+    if (design.back_colour) {
+        palette.setColor(face, ToQColor(*design.back_colour));
+    } else if (design.back_system_colour == SystemColour::HighlightedText) {
         palette.setColor(face, palette.color(QPalette::HighlightedText));
     }
     widget.setPalette(palette);
@@ -57,16 +57,16 @@ FormWindow::FormWindow(const FormLayout& layout, const TitleDocument* document) 
     surface_ = new DrawingSurface(this);
 
     // Frames first, so that the controls inside them find their parent.
-    for (const ControlSpec& spec : layout.controls) {
-        if (spec.parent.empty()) {
-            controls_.emplace(std::string(spec.name), Build(spec, surface_, document));
+    for (const ControlSpec& design : layout.controls) {
+        if (design.parent.empty()) {
+            controls_.emplace(std::string(design.name), Build(design, surface_, document));
         }
     }
-    for (const ControlSpec& spec : layout.controls) {
-        if (!spec.parent.empty()) {
-            QWidget* frame = Control(spec.parent);
-            controls_.emplace(std::string(spec.name),
-                              Build(spec, frame ? frame : surface_, document));
+    for (const ControlSpec& design : layout.controls) {
+        if (!design.parent.empty()) {
+            QWidget* frame = Control(design.parent);
+            controls_.emplace(std::string(design.name),
+                              Build(design, frame ? frame : surface_, document));
         }
     }
     resize(X(layout.client_width), Y(layout.client_height));
@@ -82,14 +82,14 @@ int FormWindow::Y(int twips) const {
     return TwipsToPixels(twips, logicalDpiY());
 }
 
-QWidget* FormWindow::Build(const ControlSpec& spec, QWidget* parent,
+QWidget* FormWindow::Build(const ControlSpec& design, QWidget* parent,
                            const TitleDocument* document) {
-    const QString caption = ToQString(spec.caption);
+    const QString caption = ToQString(design.caption);
     QWidget* widget = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
         case ControlKind::Frame: {
             auto* frame = new QGroupBox(caption, parent);
-            ApplyColours(*frame, spec, QPalette::WindowText, QPalette::Window);
+            ApplyColours(*frame, design, QPalette::WindowText, QPalette::Window);
             widget = frame;
             break;
         }
@@ -97,13 +97,13 @@ QWidget* FormWindow::Build(const ControlSpec& spec, QWidget* parent,
             auto* label = new QLabel(parent);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            ApplyColours(*label, spec, QPalette::WindowText, QPalette::Window);
+            ApplyColours(*label, design, QPalette::WindowText, QPalette::Window);
             widget = label;
             break;
         }
         case ControlKind::TextBox: {
             auto* box = new QLineEdit(caption, parent);
-            ApplyColours(*box, spec, QPalette::Text, QPalette::Base);
+            ApplyColours(*box, design, QPalette::Text, QPalette::Base);
             widget = box;
             break;
         }
@@ -111,14 +111,14 @@ QWidget* FormWindow::Build(const ControlSpec& spec, QWidget* parent,
             auto* button = new QPushButton(parent);
             // Enter presses the button that has the focus, as the space bar does.
             button->setAutoDefault(true);
-            ApplyColours(*button, spec, QPalette::ButtonText, QPalette::Button);
+            ApplyColours(*button, design, QPalette::ButtonText, QPalette::Button);
             widget = button;
             break;
         }
         case ControlKind::HScrollBar: {
             auto* bar = new QScrollBar(Qt::Horizontal, parent);
-            bar->setRange(spec.min, spec.max);
-            bar->setValue(spec.value);
+            bar->setRange(design.min, design.max);
+            bar->setValue(design.value);
             // One position per arrow key, arrow click or click in the track.
             bar->setSingleStep(1);
             bar->setPageStep(1);
@@ -134,14 +134,14 @@ QWidget* FormWindow::Build(const ControlSpec& spec, QWidget* parent,
             widget = document ? new TitleDocumentView(*document, parent) : new QWidget(parent);
             break;
     }
-    widget->setObjectName(ToQString(spec.name));
-    widget->setFont(FormFont(spec.font, widget->font()));
+    widget->setObjectName(ToQString(design.name));
+    widget->setFont(FormFont(design.font, widget->font()));
     // Controls hide the drawing beneath them; inside a frame the frame does, and its face
     // shows through.
-    widget->setAutoFillBackground(parent == surface_ || spec.back_colour ||
-                                  spec.back_system_colour != SystemColour::None);
-    widget->setFocusPolicy(TakesFocus(spec.kind) ? Qt::StrongFocus : Qt::NoFocus);
-    widget->setGeometry(X(spec.left), Y(spec.top), X(spec.width), Y(spec.height));
+    widget->setAutoFillBackground(parent == surface_ || design.back_colour ||
+                                  design.back_system_colour != SystemColour::None);
+    widget->setFocusPolicy(TakesFocus(design.kind) ? Qt::StrongFocus : Qt::NoFocus);
+    widget->setGeometry(X(design.left), Y(design.top), X(design.width), Y(design.height));
 
     // Captions are wrapped once the control has its font and size.
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -154,9 +154,9 @@ QWidget* FormWindow::Build(const ControlSpec& spec, QWidget* parent,
 
 void FormWindow::SetTabOrder() {
     std::vector<const ControlSpec*> order;
-    for (const ControlSpec& spec : layout_.controls) {
-        if (TakesFocus(spec.kind)) {
-            order.push_back(&spec);
+    for (const ControlSpec& design : layout_.controls) {
+        if (TakesFocus(design.kind)) {
+            order.push_back(&design);
         }
     }
     std::stable_sort(order.begin(), order.end(), [](const ControlSpec* a, const ControlSpec* b) {

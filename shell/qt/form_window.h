@@ -45,7 +45,7 @@ class FormWindow : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    QWidget* Build(const ControlSpec& spec, QWidget* parent, const TitleDocument* document);
+    QWidget* Build(const ControlSpec& design, QWidget* parent, const TitleDocument* document);
     void SetTabOrder();
     int X(int twips) const;
     int Y(int twips) const;

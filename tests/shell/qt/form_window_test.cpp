@@ -229,9 +229,9 @@ void FormWindowTest::FramesAndLabelsTakeNoFocusAndHideTheDrawing() {
         QCOMPARE(plot->Control(name)->focusPolicy(), Qt::NoFocus);
     }
     // Whatever stands on the surface paints its own background; inside a frame, the frame.
-    for (const ControlSpec& spec : kForm4Layout.controls) {
-        QWidget* control = plot->Control(spec.name);
-        QWidget* on_surface = spec.parent.empty() ? control : control->parentWidget();
+    for (const ControlSpec& design : kForm4Layout.controls) {
+        QWidget* control = plot->Control(design.name);
+        QWidget* on_surface = design.parent.empty() ? control : control->parentWidget();
         QVERIFY(on_surface->autoFillBackground());
     }
     // A label's empty part shows the frame's face, not a patch of its own.
