@@ -77,9 +77,9 @@ int main(int argc, char** argv) {
     catena::PlotWindow plot(runtime, Incr, segments, Miocolor);
     plot.Form_Activate();
 
+    // The event loop then repaints what the pass drew, as after a click.
     auto pass = [&] {
         plot.Command5_Click();
-        window.Surface().repaint();
         QCoreApplication::processEvents();
     };
     for (int i = 0; i < kWarmUpPasses; ++i) {

@@ -1,11 +1,14 @@
 // What the user waits for on screen: a curve pass drawn into the retained picture of a plot
 // window whose client area is 1920 × 1080 pixels, and a calibration redraw (axes and 3600
 // points) in a window of the same size, each followed by the repaint that shows it. Runs on
-// the offscreen platform unless a display or another platform is given.
+// the offscreen platform unless a display or another platform is given. The user waits for the
+// X server's share too, so the runs are timed by the wall clock.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
 #include <cstdint>
 #include <cstdlib>
 
@@ -23,6 +26,7 @@ namespace {
 
 constexpr int kClientWidth = 1920;
 constexpr int kClientHeight = 1080;
+constexpr int kLongestWaitForScreenMilliseconds = 5000;
 
 // The forms measured here lead nowhere.
 class NoNavigation final : public Navigator {
@@ -36,17 +40,27 @@ struct ShownForm {
     explicit ShownForm(const FormLayout& layout) : window(layout), runtime(window, navigator) {
         window.resize(kClientWidth, kClientHeight);
         window.show();
-        QCoreApplication::processEvents();
+        // Qt paints nothing until the window manager has mapped the window.
+        QDeadlineTimer deadline(kLongestWaitForScreenMilliseconds);
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        } while (!IsExposed() && !deadline.hasExpired());
     }
 
-    // The picture as the user sees it: painted now, and the event loop given its turn.
-    void Repaint() {
+    // What the handler drew, on screen: the event loop given its turn, as when a handler
+    // returns, repaints what waits for it.
+    void Show() { QCoreApplication::processEvents(); }
+
+    // The whole client area repainted, as after the window was covered.
+    void RepaintAll() {
         window.Surface().repaint();
         QCoreApplication::processEvents();
     }
 
-    bool HasTheMeasuredSize() {
-        return window.Surface().width() == kClientWidth &&
+    bool IsExposed() { return window.windowHandle() && window.windowHandle()->isExposed(); }
+
+    bool IsOnScreenAtTheMeasuredSize() {
+        return IsExposed() && window.Surface().width() == kClientWidth &&
                window.Surface().height() == kClientHeight;
     }
 
@@ -62,8 +76,8 @@ SegmentRecord DefaultRecord() {
 
 void PassDrawnAndShown(benchmark::State& state) {
     ShownForm form(kForm4Layout);
-    if (!form.HasTheMeasuredSize()) {
-        state.SkipWithError("the plot window did not get a 1920 x 1080 client area");
+    if (!form.IsOnScreenAtTheMeasuredSize()) {
+        state.SkipWithError("the plot window is not on screen with a 1920 x 1080 client area");
         return;
     }
     const double Incr = 0.75;
@@ -71,15 +85,15 @@ void PassDrawnAndShown(benchmark::State& state) {
     std::int16_t Miocolor = 0;
     PlotWindow plot(form.runtime, Incr, segments, Miocolor);
     plot.Form_Activate();
-    form.Repaint();
+    form.Show();
     for (auto _ : state) {
         plot.Command5_Click();
-        form.Repaint();
+        form.Show();
     }
 }
-BENCHMARK(PassDrawnAndShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(PassDrawnAndShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The two halves of the figure above: the pass into the picture alone, and the repaint alone.
+// The figure above without its repaint: the pass into the picture alone.
 void PassIntoPicture(benchmark::State& state) {
     ShownForm form(kForm4Layout);
     const double Incr = 0.75;
@@ -90,31 +104,48 @@ void PassIntoPicture(benchmark::State& state) {
     for (auto _ : state) {
         plot.Command5_Click();
     }
-    form.Repaint();
+    form.Show();
 }
-BENCHMARK(PassIntoPicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(PassIntoPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// For scale: the repaint of the whole client area, which a pass no longer needs.
 void RepaintOnly(benchmark::State& state) {
     ShownForm form(kForm4Layout);
+    if (!form.IsOnScreenAtTheMeasuredSize()) {
+        state.SkipWithError("the plot window is not on screen with a 1920 x 1080 client area");
+        return;
+    }
     for (auto _ : state) {
-        form.Repaint();
+        form.RepaintAll();
     }
 }
-BENCHMARK(RepaintOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(RepaintOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void CalibrationRedrawnAndShown(benchmark::State& state) {
     ShownForm form(kForm2Layout);
-    if (!form.HasTheMeasuredSize()) {
-        state.SkipWithError("the calibration window did not get a 1920 x 1080 client area");
+    if (!form.IsOnScreenAtTheMeasuredSize()) {
+        state.SkipWithError(
+            "the calibration window is not on screen with a 1920 x 1080 client area");
         return;
     }
     CalibrationWindow calibration(form.runtime);
     for (auto _ : state) {
         calibration.Form_Activate();
-        form.Repaint();
+        form.Show();
     }
 }
-BENCHMARK(CalibrationRedrawnAndShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalibrationRedrawnAndShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The figure above without its repaint: the redraw into the picture alone.
+void CalibrationIntoPicture(benchmark::State& state) {
+    ShownForm form(kForm2Layout);
+    CalibrationWindow calibration(form.runtime);
+    for (auto _ : state) {
+        calibration.Form_Activate();
+    }
+    form.Show();
+}
+BENCHMARK(CalibrationIntoPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace catena::bench

@@ -2,11 +2,15 @@
 # Start-up and peak memory of the program against a bare Qt Widgets program that shows one
 # window, in the same run, on a private X server (Xvfb with openbox).
 #
-# Start-up is the time from launching a program until its first window is mapped (the title
-# card "Form1"; "BareQt" for the yardstick); peak memory is VmHWM half a second later, once the
-# window is painted. The programs are started in turn, RUNS times each, and their medians are
-# compared. The yardstick runs twice: as Qt's "hello world", one window with a line of text, and
-# with --empty, a window that never draws text and so never loads a font.
+# Start-up is the time from launching a program until its first window (the title card "Form1";
+# "BareQt" for the yardstick) is mapped, as xdotool sees it once the window manager has shown
+# it; and two moments that bench/startup_probe.cpp, preloaded into every program alike, notes
+# inside the program: when it asks for the map, and when it sends the window's first frame. A
+# program may map its window before it has loaded its fonts; only the frame shows the content.
+# Peak memory is VmHWM half a second after the map, once the window is painted. The programs are
+# started in turn, RUNS times each, and their medians are compared. The yardstick runs twice: as
+# Qt's "hello world", one window with a line of text, and with --empty, a window that never
+# draws text and so never loads a font.
 #
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (defaults: build-bench, 11)
 set -euo pipefail
@@ -15,9 +19,11 @@ build=${1:-build-bench}
 runs=${2:-11}
 catena=$build/bin/catena
 bare=$build/bin/catena_bare_qt
-for program in "$catena" "$bare"; do
-    [ -x "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
+probe=$build/bin/libcatena_startup_probe.so
+for program in "$catena" "$bare" "$probe"; do
+    [ -e "$program" ] || { echo "missing $program: build it first" >&2; exit 1; }
 done
+probe=$(realpath "$probe")
 
 scratch=$(mktemp -d)
 pids=()
@@ -45,12 +51,22 @@ unset QT_QPA_PLATFORM
 
 now_ns() { date +%s%N; }
 
-# Prints "<milliseconds until mapped> <VmHWM in kB>" for one start of a program.
+# Milliseconds from the start to what the probe noted as that moment.
+noted_ms() {
+    local ns
+    ns=$(awk -v what="$1" '$1 == what {print $2; exit}' "$scratch/probe")
+    [ -n "$ns" ] || { echo "the program noted no $1 within half a second of its map" >&2; exit 1; }
+    echo $(((ns - $2) / 1000000))
+}
+
+# Prints "<ms until mapped> <ms until the map was asked for> <ms until the first frame>
+# <VmHWM in kB>" for one start of a program.
 measure() {
-    local title=$1 start pid mapped_ns peak
+    local title=$1 start pid mapped_ns peak map frame
     shift
+    rm -f "$scratch/probe"
     start=$(now_ns)
-    "$@" >/dev/null 2>&1 &
+    CATENA_STARTUP_PROBE_FILE=$scratch/probe LD_PRELOAD=$probe "$@" >/dev/null 2>&1 &
     pid=$!
     until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
         if ! kill -0 "$pid" 2>/dev/null; then
@@ -68,14 +84,17 @@ measure() {
     peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$((mapped_ns / 1000000)) $peak"
+    map=$(noted_ms map "$start") || exit 1
+    frame=$(noted_ms frame "$start") || exit 1
+    echo "$((mapped_ns / 1000000)) $map $frame $peak"
 }
 
 median() {
     sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 
-echo "run  catena ms kB   hello-world ms kB   empty ms kB"
+echo "run  ms until mapped, map asked for, first frame; kB of peak memory"
+echo "     catena            hello world       empty window"
 for run in $(seq "$runs"); do
     c=$(measure Form1 "$catena")
     h=$(measure BareQt "$bare")
@@ -83,20 +102,23 @@ for run in $(seq "$runs"); do
     echo "$c" >>"$scratch/catena"
     echo "$h" >>"$scratch/hello"
     echo "$e" >>"$scratch/empty"
-    printf '%3d  %-14s %-19s %s\n' "$run" "$c" "$h" "$e"
+    printf '%3d  %-17s %-17s %s\n' "$run" "$c" "$h" "$e"
 done
 
-ms() { cut -d' ' -f1 "$scratch/$1" | median; }
-kb() { cut -d' ' -f2 "$scratch/$1" | median; }
-catena_ms=$(ms catena) catena_kb=$(kb catena)
-hello_ms=$(ms hello) hello_kb=$(kb hello)
-empty_ms=$(ms empty) empty_kb=$(kb empty)
-echo "medians: catena $catena_ms ms $catena_kb kB; hello world $hello_ms ms $hello_kb kB;" \
-     "empty window $empty_ms ms $empty_kb kB"
-awk -v c="$catena_ms" -v cm="$catena_kb" -v h="$hello_ms" -v hm="$hello_kb" \
-    -v e="$empty_ms" -v em="$empty_kb" 'BEGIN {
-    printf "start-up / hello world %.2f (%.2f of the 1.2 target); / empty window %.2f (%.2f)\n",
-           c / h, c / h / 1.2, c / e, c / e / 1.2
-    printf "peak memory / hello world %.2f (%.2f of the 1.3 target); / empty window %.2f (%.2f)\n",
-           cm / hm, cm / hm / 1.3, cm / em, cm / em / 1.3
+medians() {
+    for column in 1 2 3 4; do
+        cut -d' ' -f"$column" "$scratch/$1" | median
+    done | paste -sd' '
+}
+echo "medians: catena $(medians catena); hello world $(medians hello);" \
+     "empty window $(medians empty)"
+paste -d' ' <(medians catena) <(medians hello) <(medians empty) | awk '{
+    split("mapped|map asked for|first frame", moment, "|")
+    for (i = 1; i <= 3; ++i) {
+        printf "start-up until %s: / hello world %.2f (%.2f of the 1.2 target);" \
+               " / empty window %.2f (%.2f)\n",
+               moment[i], $i / $(i + 4), $i / $(i + 4) / 1.2, $i / $(i + 8), $i / $(i + 8) / 1.2
+    }
+    printf "peak memory: / hello world %.2f (%.2f of the 1.3 target); / empty window %.2f (%.2f)\n",
+           $4 / $8, $4 / $8 / 1.3, $4 / $12, $4 / $12 / 1.3
 }'

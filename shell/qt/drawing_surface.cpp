@@ -176,20 +176,34 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<
 void DrawingSurface::Cls() {
     CoverClientArea();
     picture_.fill(palette().color(QPalette::Window));
-    update();
+    Repaint(picture_.rect());
 }
 
 void DrawingSurface::Repaint(const QRect& device_area) {
-    // Only the part drawn on since the last repaint, as one rectangle: a pass repaints the
-    // bounds of its curve, and the window's update region stays a single rectangle.
+    // Only the part drawn on since the last repaint, by the tiles that it touches.
     if (device_area.isEmpty()) {
         return;
     }
-    unpainted_ |=
+    const QRect area =
         QRectF(QPointF(device_area.topLeft()) / ratio_, QSizeF(device_area.size()) / ratio_)
             .toAlignedRect()
             .adjusted(-1, -1, 1, 1);
-    update(unpainted_);
+    for (const QRect& tiles : unpainted_.Add(area, size())) {
+        update(Uncovered(tiles));
+    }
+}
+
+QRegion DrawingSurface::Uncovered(const QRect& area) const {
+    // The controls on the surface hide the drawing beneath them, and Qt would repaint every
+    // control that the area touches, styles, captions and all, for nothing.
+    QRegion uncovered(area);
+    for (const QObject* child : children()) {
+        const auto* control = qobject_cast<const QWidget*>(child);
+        if (control && control->isVisible() && control->autoFillBackground()) {
+            uncovered -= control->geometry();
+        }
+    }
+    return uncovered;
 }
 
 void DrawingSurface::CoverClientArea() {
@@ -221,12 +235,14 @@ void DrawingSurface::resizeEvent(QResizeEvent* event) {
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     CoverClientArea();
-    unpainted_ = QRect();
+    unpainted_.Clear();
     // The picture is in device pixels, so each of its pixels lands on one pixel of the screen.
-    const QRectF area = event->rect();
-    const QRectF source(area.topLeft() * ratio_, area.size() * ratio_);
+    // The rectangles are copied one by one: their bounds may span the whole window.
     QPainter painter(this);
-    painter.drawImage(area, picture_, source);
+    for (const QRect& area : event->region()) {
+        const QRectF source(QPointF(area.topLeft()) * ratio_, QSizeF(area.size()) * ratio_);
+        painter.drawImage(QRectF(area), picture_, source);
+    }
 }
 
 }  // namespace catena

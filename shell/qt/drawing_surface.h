@@ -5,9 +5,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 
+#include "shell/qt/repaint_tiles.h"
 #include "shell/runtime.h"
 #include "shell/values.h"
 
@@ -47,11 +49,13 @@ class DrawingSurface : public QWidget {
     void CoverClientArea();
     // Schedules the repaint of what was drawn, given in device pixels.
     void Repaint(const QRect& device_area);
+    // The part of the area, in logical pixels, that no control on the surface covers.
+    QRegion Uncovered(const QRect& area) const;
     QPointF ToDevice(float x, float y) const;
     QColor PenColour(std::optional<Colour> colour) const;
 
     QImage picture_;
-    QRect unpainted_;  // drawn on since the last repaint, logical pixels
+    RepaintTiles unpainted_;  // drawn on since the last repaint
     qreal ratio_ = 1;
     float scale_width_ = 0;
     float scale_height_ = 0;

@@ -1,0 +1,54 @@
+#include "shell/qt/repaint_tiles.h"
+
+namespace catena {
+namespace {
+
+int TilesFor(int pixels) {
+    return pixels > 0 ? (pixels + RepaintTiles::kSide - 1) / RepaintTiles::kSide : 0;
+}
+
+}  // namespace
+
+std::vector<QRect> RepaintTiles::Add(const QRect& area, QSize extent) {
+    if (extent != extent_) {
+        extent_ = extent;
+        columns_ = TilesFor(extent.width());
+        waiting_.assign(static_cast<std::size_t>(columns_) *
+                            static_cast<std::size_t>(TilesFor(extent.height())),
+                        false);
+    }
+    std::vector<QRect> added;
+    const QRect widget(QPoint(0, 0), extent_);
+    const QRect inside = area & widget;
+    if (inside.isEmpty()) {
+        return added;
+    }
+    const int first_column = inside.left() / kSide;
+    const int last_column = inside.right() / kSide;
+    for (int row = inside.top() / kSide; row <= inside.bottom() / kSide; ++row) {
+        for (int column = first_column; column <= last_column; ++column) {
+            if (Waiting(column, row)) {
+                continue;
+            }
+            const int run_start = column;
+            for (; column <= last_column && !Waiting(column, row); ++column) {
+                Waiting(column, row) = true;
+            }
+            added.push_back(
+                QRect(run_start * kSide, row * kSide, (column - run_start) * kSide, kSide) &
+                widget);
+        }
+    }
+    return added;
+}
+
+void RepaintTiles::Clear() {
+    waiting_.assign(waiting_.size(), false);
+}
+
+std::vector<bool>::reference RepaintTiles::Waiting(int column, int row) {
+    return waiting_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                    static_cast<std::size_t>(column)];
+}
+
+}  // namespace catena
