@@ -3,34 +3,22 @@
 // nothing; and the bare arithmetic of its 181 steps as the floor.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
 #include "bench/bare_sweep.h"
+#include "bench/measured_plot.h"
 #include "bench/null_runtime.h"
-#include "construction/segment_record.h"
 #include "plot/plot_layout.h"
-#include "plot/plot_window.h"
 #include "shell/recording_runtime.h"
 #include "shell/values.h"
 
 namespace catena::bench {
 namespace {
 
-SegmentRecord DefaultRecord() {
-    return {SegmentValue::Number(86),  SegmentValue::Number(55), SegmentValue::Number(112),
-            SegmentValue::Number(-27), SegmentValue::Number(75), SegmentValue::Number(190)};
-}
-
 void PassOnRecordingRuntime(benchmark::State& state) {
     RecordingRuntime runtime{kForm4Layout};
-    const double Incr = 0.75;
-    const SegmentRecord segments = DefaultRecord();
-    std::int16_t Miocolor = 0;
-    PlotWindow plot(runtime, Incr, segments, Miocolor);
-    plot.Form_Activate();
+    MeasuredPlot measured(runtime);
     for (auto _ : state) {
         runtime.calls.clear();
-        plot.Command5_Click();
+        measured.Pass();
         benchmark::DoNotOptimize(runtime.calls.data());
     }
     state.counters["calls"] = static_cast<double>(runtime.calls.size());
@@ -39,14 +27,10 @@ BENCHMARK(PassOnRecordingRuntime)->Unit(benchmark::kMicrosecond);
 
 void PassOnNullRuntime(benchmark::State& state) {
     NullRuntime runtime;
-    const double Incr = 0.75;
-    const SegmentRecord segments = DefaultRecord();
-    std::int16_t Miocolor = 0;
-    PlotWindow plot(runtime, Incr, segments, Miocolor);
-    plot.Form_Activate();
+    MeasuredPlot measured(runtime);
     for (auto _ : state) {
-        plot.Command5_Click();
-        benchmark::DoNotOptimize(Miocolor);
+        measured.Pass();
+        benchmark::DoNotOptimize(measured.Miocolor);
     }
 }
 BENCHMARK(PassOnNullRuntime)->Unit(benchmark::kMicrosecond);

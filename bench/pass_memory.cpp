@@ -10,15 +10,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include "construction/segment_record.h"
+#include "bench/measured_plot.h"
 #include "plot/plot_layout.h"
-#include "plot/plot_window.h"
 #include "shell/qt/form_fonts.h"
 #include "shell/qt/form_window.h"
 #include "shell/qt/qt_runtime.h"
@@ -68,18 +66,11 @@ int main(int argc, char** argv) {
     window.show();
     QCoreApplication::processEvents();
 
-    const double Incr = 0.75;
-    using catena::SegmentValue;
-    const catena::SegmentRecord segments{SegmentValue::Number(86),  SegmentValue::Number(55),
-                                         SegmentValue::Number(112), SegmentValue::Number(-27),
-                                         SegmentValue::Number(75),  SegmentValue::Number(190)};
-    std::int16_t Miocolor = 0;
-    catena::PlotWindow plot(runtime, Incr, segments, Miocolor);
-    plot.Form_Activate();
+    catena::bench::MeasuredPlot measured(runtime);
 
     // The event loop then repaints what the pass drew, as after a click.
     auto pass = [&] {
-        plot.Command5_Click();
+        measured.Pass();
         QCoreApplication::processEvents();
     };
     for (int i = 0; i < kWarmUpPasses; ++i) {

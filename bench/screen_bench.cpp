@@ -9,14 +9,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QWindow>
-#include <cstdint>
 #include <cstdlib>
 
+#include "bench/measured_plot.h"
 #include "calibration/calibration_layout.h"
 #include "calibration/calibration_window.h"
-#include "construction/segment_record.h"
 #include "plot/plot_layout.h"
-#include "plot/plot_window.h"
 #include "shell/qt/form_fonts.h"
 #include "shell/qt/form_window.h"
 #include "shell/qt/qt_runtime.h"
@@ -69,25 +67,16 @@ struct ShownForm {
     QtRuntime runtime;
 };
 
-SegmentRecord DefaultRecord() {
-    return {SegmentValue::Number(86),  SegmentValue::Number(55), SegmentValue::Number(112),
-            SegmentValue::Number(-27), SegmentValue::Number(75), SegmentValue::Number(190)};
-}
-
 void PassDrawnAndShown(benchmark::State& state) {
     ShownForm form(kForm4Layout);
     if (!form.IsOnScreenAtTheMeasuredSize()) {
         state.SkipWithError("the plot window is not on screen with a 1920 x 1080 client area");
         return;
     }
-    const double Incr = 0.75;
-    const SegmentRecord segments = DefaultRecord();
-    std::int16_t Miocolor = 0;
-    PlotWindow plot(form.runtime, Incr, segments, Miocolor);
-    plot.Form_Activate();
+    MeasuredPlot measured(form.runtime);
     form.Show();
     for (auto _ : state) {
-        plot.Command5_Click();
+        measured.Pass();
         form.Show();
     }
 }
@@ -96,13 +85,9 @@ BENCHMARK(PassDrawnAndShown)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The figure above without its repaint: the pass into the picture alone.
 void PassIntoPicture(benchmark::State& state) {
     ShownForm form(kForm4Layout);
-    const double Incr = 0.75;
-    const SegmentRecord segments = DefaultRecord();
-    std::int16_t Miocolor = 0;
-    PlotWindow plot(form.runtime, Incr, segments, Miocolor);
-    plot.Form_Activate();
+    MeasuredPlot measured(form.runtime);
     for (auto _ : state) {
-        plot.Command5_Click();
+        measured.Pass();
     }
     form.Show();
 }

@@ -1,0 +1,33 @@
+// The plot window that the benchmarks measure: the default segment record (86, 55, 112, -27,
+// 75, 190), an aspect factor of 0.75 and the first palette colour, activated once so that its
+// axes are drawn before the first measured pass.
+#pragma once
+
+#include <cstdint>
+
+#include "construction/segment_record.h"
+#include "plot/plot_window.h"
+#include "shell/runtime.h"
+
+namespace catena::bench {
+
+struct MeasuredPlot {
+    explicit MeasuredPlot(Runtime& runtime) : plot(runtime, Incr, segments, Miocolor) {
+        plot.Form_Activate();
+    }
+    // The window holds references to the fields below.
+    MeasuredPlot(const MeasuredPlot&) = delete;
+    MeasuredPlot& operator=(const MeasuredPlot&) = delete;
+
+    // "TRACCIA LE CURVE".
+    void Pass() { plot.Command5_Click(); }
+
+    const double Incr = 0.75;
+    const SegmentRecord segments{SegmentValue::Number(86),  SegmentValue::Number(55),
+                                 SegmentValue::Number(112), SegmentValue::Number(-27),
+                                 SegmentValue::Number(75),  SegmentValue::Number(190)};
+    std::int16_t Miocolor = 0;
+    PlotWindow plot;
+};
+
+}  // namespace catena::bench
