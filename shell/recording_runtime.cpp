@@ -129,6 +129,16 @@ void RecordingRuntime::Click(std::string_view button, const std::function<void()
     pressed_button_.clear();
 }
 
+bool RecordingRuntime::Click(std::string_view button, const FormEvents& events) {
+    for (const auto& [name, handler] : events.clicks) {
+        if (name == button) {
+            Click(name, handler);
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<RecordedCall> RecordingRuntime::CallsOf(RecordedCall::Kind kind) const {
     std::vector<RecordedCall> found;
     for (const RecordedCall& call : calls) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "shell/form_events.h"
 #include "shell/form_layout.h"
 #include "shell/runtime.h"
 
@@ -45,6 +46,8 @@ class RecordingRuntime : public Runtime {
     void Scroll(std::string_view control, int value);
     // Runs a button's click handler with the button's Value true, as the runtime does.
     void Click(std::string_view button, const std::function<void()>& handler);
+    // The same with the handler that the form's events give the button; false if it has none.
+    bool Click(std::string_view button, const FormEvents& events);
     bool ended() const { return ended_; }
     // The recorded calls of one kind, in the order made.
     std::vector<RecordedCall> CallsOf(RecordedCall::Kind kind) const;

@@ -39,11 +39,8 @@ void RunTrace(const TraceOptions& options, std::ostream& out) {
         if (event.empty()) {
             handlers.activate();
         } else {
-            for (const auto& [button, handler] : handlers.clicks) {
-                if (button == event) {
-                    runtime.Click(button, handler);
-                }
-            }
+            // The options have already refused names that are not buttons of the plot window.
+            runtime.Click(event, handlers);
         }
         PrintCalls(runtime, out);
         if (runtime.ended()) {

@@ -253,19 +253,10 @@ TEST_F(SegmentEntryWindowTest, EventsDispatchToTheirHandlers) {
     events.activate();
     EXPECT_EQ(window.Contr, 1);
 
-    auto click = [&](std::string_view button) {
-        for (auto& [name, handler] : events.clicks) {
-            if (name == button) {
-                runtime.Click(button, handler);
-                return true;
-            }
-        }
-        return false;
-    };
-    ASSERT_TRUE(click("Command2"));
+    ASSERT_TRUE(runtime.Click("Command2", events));
     EXPECT_TRUE(ShowedPlot());
     EXPECT_FALSE(runtime.ended());
-    ASSERT_TRUE(click("Command1"));
+    ASSERT_TRUE(runtime.Click("Command1", events));
     EXPECT_TRUE(runtime.ended());
     EXPECT_EQ(runtime.calls.back().kind, Kind::End);
     EXPECT_EQ(events.clicks.size(), 2u);

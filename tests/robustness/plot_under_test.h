@@ -33,13 +33,9 @@ struct PlotUnderTest {
 
     // As the runtime dispatches a click: the button's Value is true while its handler runs.
     void Click(std::string_view button) {
-        for (const auto& [name, handler] : window.Events().clicks) {
-            if (name == button) {
-                runtime.Click(name, handler);
-                return;
-            }
+        if (!runtime.Click(button, window.Events())) {
+            ADD_FAILURE() << "no handler for " << button;
         }
-        ADD_FAILURE() << "no handler for " << button;
     }
 
     std::size_t Count(Kind kind) const {
