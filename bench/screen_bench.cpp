@@ -57,9 +57,15 @@ struct ShownForm {
 
     bool IsExposed() { return window.windowHandle() && window.windowHandle()->isExposed(); }
 
-    bool IsOnScreenAtTheMeasuredSize() {
-        return IsExposed() && window.Surface().width() == kClientWidth &&
-               window.Surface().height() == kClientHeight;
+    // False, with the run marked as skipped, unless the window is on screen with the measured
+    // client area: a figure for a smaller or hidden window would mean nothing.
+    bool OnScreenOrSkip(benchmark::State& state) {
+        if (IsExposed() && window.Surface().width() == kClientWidth &&
+            window.Surface().height() == kClientHeight) {
+            return true;
+        }
+        state.SkipWithError("the window is not on screen with a 1920 x 1080 client area");
+        return false;
     }
 
     NoNavigation navigator;
@@ -69,8 +75,7 @@ struct ShownForm {
 
 void PassDrawnAndShown(benchmark::State& state) {
     ShownForm form(kForm4Layout);
-    if (!form.IsOnScreenAtTheMeasuredSize()) {
-        state.SkipWithError("the plot window is not on screen with a 1920 x 1080 client area");
+    if (!form.OnScreenOrSkip(state)) {
         return;
     }
     MeasuredPlot measured(form.runtime);
@@ -96,8 +101,7 @@ BENCHMARK(PassIntoPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 // For scale: the repaint of the whole client area, which a pass no longer needs.
 void RepaintOnly(benchmark::State& state) {
     ShownForm form(kForm4Layout);
-    if (!form.IsOnScreenAtTheMeasuredSize()) {
-        state.SkipWithError("the plot window is not on screen with a 1920 x 1080 client area");
+    if (!form.OnScreenOrSkip(state)) {
         return;
     }
     for (auto _ : state) {
@@ -108,9 +112,7 @@ BENCHMARK(RepaintOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void CalibrationRedrawnAndShown(benchmark::State& state) {
     ShownForm form(kForm2Layout);
-    if (!form.IsOnScreenAtTheMeasuredSize()) {
-        state.SkipWithError(
-            "the calibration window is not on screen with a 1920 x 1080 client area");
+    if (!form.OnScreenOrSkip(state)) {
         return;
     }
     CalibrationWindow calibration(form.runtime);
