@@ -6,12 +6,13 @@ namespace catena {
 namespace {
 
 using K = ControlKind;
+using namespace form2;
 
 constexpr Colour kLightOrange{255, 192, 128};
 
 constexpr std::array kControls{
     ControlSpec{K::Label,
-                "Label1",
+                Label1,
                 "Per calibrare l' impostazione corretta della risoluzione dello SCHERMO",
                 360,
                 240,
@@ -19,11 +20,12 @@ constexpr std::array kControls{
                 495,
                 5,
                 {},
+                HScroll1,
                 FontSpec{"MS Sans Serif", 13.5, false},
                 kRed},
     // Tab index 0: the scroll bar holds the focus, so the arrow keys move it at once.
     ControlSpec{.kind = K::HScrollBar,
-                .name = "HScroll1",
+                .name = HScroll1,
                 .caption = {},
                 .left = 480,
                 .top = 1080,
@@ -35,7 +37,7 @@ constexpr std::array kControls{
                 .value = 1},
     // A button that only carries the instruction: pressing it does nothing.
     ControlSpec{K::CommandButton,
-                "Command2",
+                Command2,
                 "KLICCARE  sulla barra di scorrimento fino a che la figura  risulti una "
                 "CIRCONFERENZA",
                 360,
@@ -46,11 +48,21 @@ constexpr std::array kControls{
                 {},
                 {},
                 {},
+                {},
                 kLightOrange},
-    // Shows Incr; the user may edit it, but nothing reads it.
-    ControlSpec{K::TextBox, "Text1", "Text1", 360, 2880, 735, 375, 1},
+    // Shows Incr; the user may edit it, but nothing reads it. No label stands beside it. Its
+    // design text happens to be its name; the first activation replaces it.
+    ControlSpec{.kind = K::TextBox,
+                .name = Text1,
+                .caption = "Text1",
+                .left = 360,
+                .top = 2880,
+                .width = 735,
+                .height = 375,
+                .tab_index = 1,
+                .accessible_name = "Fattore di calibrazione"},
     ControlSpec{K::CommandButton,
-                "Command1",
+                Command1,
                 "OK - continua",
                 3120,
                 2880,
@@ -61,13 +73,15 @@ constexpr std::array kControls{
                 {},
                 {},
                 {},
+                {},
                 SystemColour::HighlightedText},
-    ControlSpec{K::CommandButton, "Command3", "ESCI", 360, 4080, 1695, 615, 4},
+    ControlSpec{K::CommandButton, Command3, "ESCI", 360, 4080, 1695, 615, 4},
 };
 
 }  // namespace
 
 const FormLayout kForm2Layout{
+    .name = "Form2",
     .caption = "Form2",
     .client_width = 9855,
     .client_height = 6840,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "calibration/calibration_layout.h"
 #include "shell/values.h"
 
 namespace catena {
@@ -26,12 +27,12 @@ FormEvents CalibrationWindow::Events() {
         .activate = [this] { Form_Activate(); },
         .clicks =
             {
-                {"Command1", [this] { Command1_Click(); }},
-                {"Command3", [this] { Command3_Click(); }},
+                {form2::Command1, [this] { Command1_Click(); }},
+                {form2::Command3, [this] { Command3_Click(); }},
             },
         .changes =
             {
-                {"HScroll1", [this] { HScroll1_Change(); }},
+                {form2::HScroll1, [this] { HScroll1_Change(); }},
             },
     };
 }
@@ -46,7 +47,8 @@ void CalibrationWindow::Form_Activate() {
 }
 
 void CalibrationWindow::HScroll1_Change() {
-    const double factor = runtime_.ScrollValue("HScroll1") * kIncrPerPosition + kIncrAtActivation;
+    const double factor =
+        runtime_.ScrollValue(form2::HScroll1) * kIncrPerPosition + kIncrAtActivation;
     // A flatter figure fits inside the earlier ones; a taller one would cross them.
     if (Incr > factor) {
         runtime_.Cls();
@@ -95,7 +97,7 @@ void CalibrationWindow::Command3_Click() {
 }
 
 void CalibrationWindow::ShowIncr() {
-    runtime_.SetText("Text1", DoubleToText(Incr));
+    runtime_.SetText(form2::Text1, DoubleToText(Incr));
 }
 
 }  // namespace catena

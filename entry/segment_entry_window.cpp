@@ -4,28 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "entry/segment_entry_layout.h"
 #include "shell/values.h"
 
 namespace catena {
-
-namespace {
-
-struct DefaultText {
-    std::string_view control;
-    std::string_view text;
-};
-
-// Text1 to Text6, in the order in which they are filled.
-constexpr std::array<DefaultText, 6> kDefaults{{
-    {"Text1", "86"},
-    {"Text2", "55"},
-    {"Text3", "112"},
-    {"Text4", "-27"},
-    {"Text5", "75"},
-    {"Text6", "190"},
-}};
-
-}  // namespace
 
 SegmentEntryWindow::SegmentEntryWindow(Runtime& runtime) : runtime_(runtime) {}
 
@@ -34,22 +16,22 @@ FormEvents SegmentEntryWindow::Events() {
         .activate = [this] { Form_Activate(); },
         .clicks =
             {
-                {"Command1", [this] { Command1_Click(); }},
-                {"Command2", [this] { Command2_Click(); }},
+                {form3::Command1, [this] { Command1_Click(); }},
+                {form3::Command2, [this] { Command2_Click(); }},
             },
         .changes = {},
     };
 }
 
 void SegmentEntryWindow::Form_Activate() {
-    for (const DefaultText& field : kDefaults) {
-        runtime_.SetBackColor(field.control, kWhite);
+    for (std::string_view field : kSegmentFields) {
+        runtime_.SetBackColor(field, kWhite);
     }
     // The defaults are written once; later visits show what the user left in the fields.
     if (Contr != 1) {
         Contr = 1;
-        for (const DefaultText& field : kDefaults) {
-            runtime_.SetText(field.control, field.text);
+        for (std::string_view field : kSegmentFields) {
+            runtime_.SetText(field, DefaultText(field));
         }
     }
 }
@@ -95,27 +77,27 @@ SegmentValue SegmentEntryWindow::ReadField(std::string_view control, std::string
 }
 
 void SegmentEntryWindow::LeggiText1() {
-    segments.OA = ReadField("Text1", "OA non è un numero");
+    segments.OA = ReadField(form3::Text1, "OA non è un numero");
 }
 
 void SegmentEntryWindow::LeggiText2() {
-    segments.BOA = ReadField("Text2", "BOA non è un numero");
+    segments.BOA = ReadField(form3::Text2, "BOA non è un numero");
 }
 
 void SegmentEntryWindow::LeggiText3() {
-    segments.AB = ReadField("Text3", "AB non è un numero");
+    segments.AB = ReadField(form3::Text3, "AB non è un numero");
 }
 
 void SegmentEntryWindow::LeggiText4() {
-    segments.BAB = ReadField("Text4", "BAB non è un numero");
+    segments.BAB = ReadField(form3::Text4, "BAB non è un numero");
 }
 
 void SegmentEntryWindow::LeggiText5() {
-    segments.BC = ReadField("Text5", "BC non è un numero");
+    segments.BC = ReadField(form3::Text5, "BC non è un numero");
 }
 
 void SegmentEntryWindow::LeggiText6() {
-    segments.BBC = ReadField("Text6", "BBC non è un numero");
+    segments.BBC = ReadField(form3::Text6, "BBC non è un numero");
 }
 
 }  // namespace catena

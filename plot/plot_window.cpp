@@ -1,5 +1,7 @@
 #include "plot/plot_window.h"
 
+#include "plot/plot_layout.h"
+
 #include "shell/values.h"
 
 namespace catena {
@@ -13,12 +15,12 @@ FormEvents PlotWindow::Events() {
         .activate = [this] { Form_Activate(); },
         .clicks =
             {
-                {"Command1", [this] { Command1_Click(); }},
-                {"Command2", [this] { Command2_Click(); }},
-                {"Command3", [this] { Command3_Click(); }},
-                {"Command4", [this] { Command4_Click(); }},
-                {"Command5", [this] { Command5_Click(); }},
-                {"Command6", [this] { Command6_Click(); }},
+                {form4::Command1, [this] { Command1_Click(); }},
+                {form4::Command2, [this] { Command2_Click(); }},
+                {form4::Command3, [this] { Command3_Click(); }},
+                {form4::Command4, [this] { Command4_Click(); }},
+                {form4::Command5, [this] { Command5_Click(); }},
+                {form4::Command6, [this] { Command6_Click(); }},
             },
         .changes = {},
     };
@@ -84,31 +86,31 @@ double PlotWindow::ReadField(const char* control, const char* message) {
 }
 
 void PlotWindow::LeggiText1() {
-    fields.INT1 = ReadField("Text1", "Incremento OA non è un numero");
+    fields.INT1 = ReadField(form4::Text1, "Incremento OA non è un numero");
 }
 
 void PlotWindow::LeggiText2() {
-    fields.INT2 = ReadField("Text2", "Incremento AB non è un numero");
+    fields.INT2 = ReadField(form4::Text2, "Incremento AB non è un numero");
 }
 
 void PlotWindow::LeggiText5() {
-    fields.INT3 = ReadField("Text5", "Incremento BC non è un numero");
+    fields.INT3 = ReadField(form4::Text5, "Incremento BC non è un numero");
 }
 
 void PlotWindow::LeggiText3() {
-    fields.PBX = ReadField("Text3", "L'Asse X non è un numero");
+    fields.PBX = ReadField(form4::Text3, "L'Asse X non è un numero");
 }
 
 void PlotWindow::LeggiText4() {
-    fields.PBY = ReadField("Text4", "L'Asse Y non è un numero");
+    fields.PBY = ReadField(form4::Text4, "L'Asse Y non è un numero");
 }
 
 void PlotWindow::LeggiText6() {
-    fields.PCX = ReadField("Text6", "L'Asse X non è un numero");
+    fields.PCX = ReadField(form4::Text6, "L'Asse X non è un numero");
 }
 
 void PlotWindow::LeggiText7() {
-    fields.PCY = ReadField("Text7", "L'Asse Y non è un numero");
+    fields.PCY = ReadField(form4::Text7, "L'Asse Y non è un numero");
 }
 
 PassFields PlotWindow::ReadFields() {
@@ -124,10 +126,10 @@ PassFields PlotWindow::ReadFields() {
 
 LineMode PlotWindow::CurrentLineMode() {
     // The button whose click is being handled asks for its lines.
-    if (runtime_.ButtonValue("Command4")) {
+    if (runtime_.ButtonValue(form4::Command4)) {
         return LineMode::FirstLevel;
     }
-    if (runtime_.ButtonValue("Command6")) {
+    if (runtime_.ButtonValue(form4::Command6)) {
         return LineMode::SecondLevel;
     }
     return LineMode::None;

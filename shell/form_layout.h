@@ -1,5 +1,6 @@
 // A form's designed layout as data: the window and its controls in twips, as each form's
-// folder writes it down once. The Qt adapter turns the table into widgets.
+// folder writes it down once. The Qt adapter turns the table into widgets; the forms' logic,
+// the recording adapter and the tests look their controls up in it.
 #pragma once
 
 #include <optional>
@@ -31,6 +32,9 @@ struct ControlSpec {
     int height = 0;
     int tab_index = 0;
     std::string_view parent{};  // name of the enclosing frame; empty for the window itself
+    // A label's buddy: the field or scroll bar beside it, which takes the label's caption as
+    // its accessible name.
+    std::string_view buddy{};
     FontSpec font{};
     std::optional<Colour> fore_colour{};
     std::optional<Colour> back_colour{};
@@ -39,14 +43,31 @@ struct ControlSpec {
     int min = 0;
     int max = 0;
     int value = 0;
+    // The accessible name of a field that no label names.
+    std::string_view accessible_name{};
 };
 
 struct FormLayout {
+    std::string_view name;  // "Form1" ... "Form4"
     std::string_view caption;
     int client_width = 0;  // twips; the restored size of a maximised form
     int client_height = 0;
     bool maximised = true;
     std::span<const ControlSpec> controls;
 };
+
+// What a kind of control is called in messages: "text box", "command button", ...
+std::string_view KindName(ControlKind kind);
+
+// The control of that name and kind. Naming a control that the layout lacks is a programming
+// error: it ends the program with the form's and the control's names, in every build.
+const ControlSpec& ControlOf(const FormLayout& layout, std::string_view name, ControlKind kind);
+// Whether the layout has a control of that name and kind.
+bool HasControl(const FormLayout& layout, std::string_view name, ControlKind kind);
+
+// Reports a reference to a control that the form does not have, kind being what the caller
+// expected ("control" for any), and ends the program.
+[[noreturn]] void UnknownControl(const FormLayout& layout, std::string_view name,
+                                 std::string_view kind);
 
 }  // namespace catena

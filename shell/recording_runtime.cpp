@@ -55,6 +55,8 @@ std::string JsonString(std::string_view text) {
     return out + "\"";
 }
 
+const FormLayout kNoControls{.name = "A window without controls", .caption = {}, .controls = {}};
+
 const char* FormName(FormId form) {
     switch (form) {
         case FormId::Form1:
@@ -100,8 +102,11 @@ std::string FormatCall(const RecordedCall& call) {
     return "";
 }
 
-RecordingRuntime::RecordingRuntime(const FormLayout& layout) {
+RecordingRuntime::RecordingRuntime() : RecordingRuntime(kNoControls) {}
+
+RecordingRuntime::RecordingRuntime(const FormLayout& layout) : layout_(&layout) {
     for (const ControlSpec& control : layout.controls) {
+        kinds_.emplace(std::string(control.name), control.kind);
         if (control.kind == ControlKind::TextBox) {
             texts_.insert_or_assign(std::string(control.name), std::string(control.caption));
         } else if (control.kind == ControlKind::HScrollBar) {
@@ -110,20 +115,30 @@ RecordingRuntime::RecordingRuntime(const FormLayout& layout) {
     }
 }
 
+void RecordingRuntime::Expect(std::string_view control, ControlKind kind) const {
+    const auto found = kinds_.find(control);
+    if (found == kinds_.end() || found->second != kind) {
+        UnknownControl(*layout_, control, KindName(kind));
+    }
+}
+
 void RecordingRuntime::Type(std::string_view control, std::string_view text) {
-    texts_.insert_or_assign(std::string(control), std::string(text));
+    Expect(control, ControlKind::TextBox);
+    texts_.find(control)->second = text;
 }
 
 void RecordingRuntime::Scroll(std::string_view control, int value) {
-    scroll_values_.insert_or_assign(std::string(control), value);
+    Expect(control, ControlKind::HScrollBar);
+    scroll_values_.find(control)->second = value;
 }
 
 int RecordingRuntime::ScrollValue(std::string_view control) {
-    auto found = scroll_values_.find(control);
-    return found == scroll_values_.end() ? 0 : found->second;
+    Expect(control, ControlKind::HScrollBar);
+    return scroll_values_.find(control)->second;
 }
 
 void RecordingRuntime::Click(std::string_view button, const std::function<void()>& handler) {
+    Expect(button, ControlKind::CommandButton);
     pressed_button_ = button;
     handler();
     pressed_button_.clear();
@@ -150,29 +165,41 @@ std::vector<RecordedCall> RecordingRuntime::CallsOf(RecordedCall::Kind kind) con
 }
 
 Colour RecordingRuntime::BackColor(std::string_view control) const {
+    if (!kinds_.contains(control)) {
+        UnknownControl(*layout_, control, "control");
+    }
     auto found = back_colours_.find(control);
     return found == back_colours_.end() ? kWhite : found->second;
 }
 
 std::string RecordingRuntime::Text(std::string_view control) {
-    auto found = texts_.find(control);
-    return found == texts_.end() ? std::string() : found->second;
+    // The text boxes are exactly the names that have a text.
+    const auto found = texts_.find(control);
+    if (found == texts_.end()) {
+        UnknownControl(*layout_, control, KindName(ControlKind::TextBox));
+    }
+    return found->second;
 }
 
 void RecordingRuntime::SetText(std::string_view control, std::string_view text) {
-    texts_.insert_or_assign(std::string(control), std::string(text));
+    Expect(control, ControlKind::TextBox);
+    texts_.find(control)->second = text;
     calls.push_back({.kind = RecordedCall::Kind::Text,
                      .control = std::string(control),
                      .text = std::string(text)});
 }
 
 void RecordingRuntime::SetBackColor(std::string_view control, Colour colour) {
+    if (!kinds_.contains(control)) {
+        UnknownControl(*layout_, control, "control");
+    }
     back_colours_.insert_or_assign(std::string(control), colour);
     calls.push_back(
         {.kind = RecordedCall::Kind::BackColor, .colour = colour, .control = std::string(control)});
 }
 
 bool RecordingRuntime::ButtonValue(std::string_view control) {
+    Expect(control, ControlKind::CommandButton);
     return !pressed_button_.empty() && pressed_button_ == control;
 }
 

@@ -1,6 +1,7 @@
 // A runtime adapter without a window: it records every call that a form's logic makes, answers
 // every message box at once and keeps the texts and colours of the controls. The trace tool
-// prints what it records; tests read it.
+// prints what it records; tests read it. Like the window, it knows only the controls of its
+// layout: naming any other ends the program with the name (UnknownControl).
 #pragma once
 
 #include <functional>
@@ -36,7 +37,8 @@ class RecordingRuntime : public Runtime {
     // Called with each message as its box opens, before the box is answered.
     std::function<void(std::string_view)> on_msgbox;
 
-    RecordingRuntime() = default;
+    // A window without controls, for logic that only draws and reports.
+    RecordingRuntime();
     // Starts with the designed texts of the layout's text boxes, as a window opens.
     explicit RecordingRuntime(const FormLayout& layout);
 
@@ -74,6 +76,11 @@ class RecordingRuntime : public Runtime {
     void End() override;
 
   private:
+    // The control's kind, ending the program when the layout has no such control.
+    void Expect(std::string_view control, ControlKind kind) const;
+
+    const FormLayout* layout_;
+    std::map<std::string, ControlKind, std::less<>> kinds_;
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, Colour, std::less<>> back_colours_;
     std::map<std::string, int, std::less<>> scroll_values_;

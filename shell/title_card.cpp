@@ -1,11 +1,13 @@
 #include "shell/title_card.h"
 
+#include "shell/title_card_layout.h"
+
 namespace catena {
 
 FormEvents TitleCard::Events() {
     return FormEvents{
         .activate = {},
-        .clicks = {{"Command1", [this] { Command1_Click(); }}},
+        .clicks = {{form1::Command1, [this] { Command1_Click(); }}},
         .changes = {},
     };
 }

@@ -8,8 +8,8 @@ namespace {
 using K = ControlKind;
 
 constexpr std::array kControls{
-    ControlSpec{K::DocumentContainer, "OLE1", {}, 1410, 330, 7815, 5055, 0},
-    ControlSpec{K::CommandButton, "Command1", "AVANTI", 3600, 5640, 2895, 855, 1},
+    ControlSpec{K::DocumentContainer, form1::OLE1, {}, 1410, 330, 7815, 5055, 0},
+    ControlSpec{K::CommandButton, form1::Command1, "AVANTI", 3600, 5640, 2895, 855, 1},
 };
 
 constexpr std::array kProgramma{DocumentRun{"PROGRAMMA: "}};
@@ -27,6 +27,7 @@ constexpr std::array kLines{
 }  // namespace
 
 const FormLayout kForm1Layout{
+    .name = "Form1",
     .caption = "Form1",
     .client_width = 11670,
     .client_height = 7305,

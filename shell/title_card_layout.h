@@ -1,32 +1,18 @@
 // The title card's designed layout, and the title document that its container shows.
 #pragma once
 
-#include <span>
-#include <string_view>
-
 #include "shell/form_layout.h"
+#include "shell/title_document.h"
 
 namespace catena {
 
+// The title card's controls by name, for the layout, the card's logic and the tests.
+namespace form1 {
+inline constexpr char OLE1[] = "OLE1";
+inline constexpr char Command1[] = "Command1";  // "AVANTI"
+}  // namespace form1
+
 extern const FormLayout kForm1Layout;
-
-// A stretch of one line of the title document in one weight.
-struct DocumentRun {
-    std::string_view text;
-    bool bold = false;
-};
-
-struct DocumentLine {
-    int indent = 0;  // twips from the page's left margin
-    std::span<const DocumentRun> runs;
-};
-
-// A word-processor page picture: black text on a white page, shown from its top-left corner.
-struct TitleDocument {
-    FontSpec font;
-    int page_margin = 0;  // twips from the page's top-left corner to the first line
-    std::span<const DocumentLine> lines;
-};
 
 extern const TitleDocument kTitleDocument;
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "plot/plot_layout.h"
 #include "shell/values.h"
 
 namespace catena {
@@ -17,20 +18,9 @@ constexpr std::array kSegmentNames{
     std::pair{"BC", &SegmentRecord::BC}, std::pair{"BBC", &SegmentRecord::BBC},
 };
 
-constexpr std::array<std::string_view, 7> kFieldNames{"Text1", "Text2", "Text3", "Text4",
-                                                      "Text5", "Text6", "Text7"};
-
-constexpr std::array<std::string_view, 6> kButtonNames{"Command1", "Command2", "Command3",
-                                                       "Command4", "Command5", "Command6"};
-
-template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-    for (std::string_view known : names) {
-        if (name == known) {
-            return true;
-        }
-    }
-    return false;
+// The plot window's fields and buttons are those of its layout.
+bool IsPlotControl(std::string_view name, ControlKind kind) {
+    return HasControl(kForm4Layout, name, kind);
 }
 
 // NAME=TEXT split at the first "="; empty when there is none.
@@ -94,7 +84,7 @@ std::optional<UsageError> SetSegment(TraceOptions& options, std::string_view arg
 
 std::optional<UsageError> SetText(TraceOptions& options, std::string_view arg) {
     const auto assignment = SplitAssignment(arg);
-    if (!assignment || !IsOneOf(assignment->first, kFieldNames)) {
+    if (!assignment || !IsPlotControl(assignment->first, ControlKind::TextBox)) {
         return Refuse("--text needs CONTROL=TEXT with CONTROL one of Text1 ... Text7");
     }
     options.texts.emplace_back(assignment->first, assignment->second);
@@ -105,7 +95,8 @@ std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) 
     constexpr std::string_view kClick = "click:";
     if (arg == "activate") {
         options.events.emplace_back();
-    } else if (arg.starts_with(kClick) && IsOneOf(arg.substr(kClick.size()), kButtonNames)) {
+    } else if (arg.starts_with(kClick) &&
+               IsPlotControl(arg.substr(kClick.size()), ControlKind::CommandButton)) {
         options.events.emplace_back(arg.substr(kClick.size()));
     } else {
         return Refuse("unknown event");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "construction/segment_record.h"
+#include "entry/segment_entry_layout.h"
 
 namespace catena {
 
@@ -19,12 +20,9 @@ inline constexpr std::string_view kTraceUsage =
     "[--text CONTROL=TEXT]... [activate | click:Command1 ... click:Command6]...";
 
 struct TraceOptions {
-    double Incr = 0.75;         // Form2.Incr
-    std::int16_t Miocolor = 0;  // Form3.Miocolor before the first pass
-    SegmentRecord segments{
-        SegmentValue::Number(86),  SegmentValue::Number(55), SegmentValue::Number(112),
-        SegmentValue::Number(-27), SegmentValue::Number(75), SegmentValue::Number(190),
-    };
+    double Incr = 0.75;                          // Form2.Incr
+    std::int16_t Miocolor = 0;                   // Form3.Miocolor before the first pass
+    SegmentRecord segments = DefaultSegments();  // as the entry window's defaults give them
     // Texts typed into the plot window's fields before the first event, by control.
     std::vector<std::pair<std::string, std::string>> texts;
     // In order; an empty name is the window's activation, any other a button's click.

@@ -15,9 +15,20 @@ QStringList Words(const QString& phrase) {
     return phrase.split(u' ', Qt::SkipEmptyParts);
 }
 
+// The blanks that a caption starts with.
+QString LeadingBlanks(const QString& caption) {
+    qsizetype count = 0;
+    while (count < caption.size() && caption[count] == u' ') {
+        ++count;
+    }
+    return caption.left(count);
+}
+
 class LineFiller {
   public:
-    LineFiller(const QFontMetrics& metrics, int width) : metrics_(metrics), width_(width) {}
+    // The first line starts with lead, the caption's own leading blanks.
+    LineFiller(const QFontMetrics& metrics, int width, const QString& lead)
+        : metrics_(metrics), width_(width), lead_(lead) {}
 
     // Adds the text to the present line when it fits there, else starts a new line with it;
     // returns false when it does not fit on a line of its own either (it is then not added).
@@ -26,18 +37,18 @@ class LineFiller {
             line_ = Joined(text);
             return true;
         }
-        if (!Fits(text)) {
+        if (!Fits(Started(text))) {
             return false;
         }
         Break();
-        line_ = text;
+        line_ = Started(text);
         return true;
     }
 
     // Adds a word that fits nowhere: it takes a line of its own.
     void AddAlone(const QString& word) {
         Break();
-        line_ = word;
+        line_ = Started(word);
         Break();
     }
 
@@ -47,8 +58,12 @@ class LineFiller {
     }
 
   private:
+    // The text as the start of a new line: the first line keeps the caption's leading blanks.
+    QString Started(const QString& text) const {
+        return lines_.isEmpty() && line_.isEmpty() ? lead_ + text : text;
+    }
     QString Joined(const QString& text) const {
-        return line_.isEmpty() ? text : line_ + u' ' + text;
+        return line_.isEmpty() ? Started(text) : line_ + u' ' + text;
     }
     bool Fits(const QString& text) const { return metrics_.horizontalAdvance(text) <= width_; }
     void Break() {
@@ -60,6 +75,7 @@ class LineFiller {
 
     const QFontMetrics& metrics_;
     int width_;
+    QString lead_;
     QStringList lines_;
     QString line_;
 };
@@ -70,7 +86,7 @@ QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int wid
     if (metrics.horizontalAdvance(caption) <= width) {
         return caption;
     }
-    LineFiller filler(metrics, width);
+    LineFiller filler(metrics, width, LeadingBlanks(caption));
     for (const QString& phrase : Phrases(caption)) {
         const QString single_blanks = Words(phrase).join(u' ');
         if (filler.Add(single_blanks)) {

@@ -11,7 +11,8 @@ namespace catena {
 // The caption as the lines that it shows in a control whose text area is width pixels wide,
 // joined by '\n'. A caption that fits stays as written. Otherwise a line takes as many whole
 // phrases as fit; a phrase wider than the whole width breaks between its words, and a word
-// wider than that stands alone on its line. Wrapped lines show single blanks between words.
+// wider than that stands alone on its line. Wrapped lines show single blanks between words; the
+// first line keeps the blanks that the caption starts with.
 QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
 
 }  // namespace catena

@@ -12,19 +12,18 @@ FormHost::FormHost(const FormLayout& layout, const TitleDocument* document, Navi
       runtime_(std::make_unique<QtRuntime>(*window_, navigator)) {}
 
 void FormHost::Wire(FormEvents events) {
+    // A handler for a control that the window lacks ends the program (FormWindow::Control).
     for (auto& [name, handler] : events.clicks) {
-        if (QAbstractButton* button = window_->Button(name)) {
-            QObject::connect(button, &QAbstractButton::clicked, button,
-                             [this, name = std::string(name), handler = std::move(handler)] {
-                                 gate_.Run([&] { runtime_->RunClick(name, handler); });
-                             });
-        }
+        QAbstractButton* button = window_->Button(name);
+        QObject::connect(button, &QAbstractButton::clicked, button,
+                         [this, name = std::string(name), handler = std::move(handler)] {
+                             gate_.Run([&] { runtime_->RunClick(name, handler); });
+                         });
     }
     for (auto& [name, handler] : events.changes) {
-        if (QScrollBar* bar = window_->ScrollBar(name)) {
-            QObject::connect(bar, &QScrollBar::valueChanged, bar,
-                             [this, handler = std::move(handler)] { gate_.Run(handler); });
-        }
+        QScrollBar* bar = window_->ScrollBar(name);
+        QObject::connect(bar, &QScrollBar::valueChanged, bar,
+                         [this, handler = std::move(handler)] { gate_.Run(handler); });
     }
     activate_ = std::move(events.activate);
 }

@@ -10,7 +10,7 @@
 #include "shell/qt/form_window.h"
 #include "shell/qt/handler_gate.h"
 #include "shell/qt/qt_runtime.h"
-#include "shell/title_card_layout.h"
+#include "shell/title_document.h"
 
 namespace catena {
 

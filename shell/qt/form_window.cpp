@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "shell/qt/caption_wrapping.h"
@@ -44,6 +45,45 @@ void ApplyColours(QWidget& widget, const ControlSpec& design, QPalette::ColorRol
     widget.setPalette(palette);
 }
 
+// The colour that the layout gives a control's face, if any.
+std::optional<QColor> DesignedFace(const ControlSpec& design, const QPalette& palette) {
+    if (design.back_colour) {
+        return ToQColor(*design.back_colour);
+    }
+    if (design.back_system_colour == SystemColour::HighlightedText) {
+        return palette.color(QPalette::HighlightedText);
+    }
+    return std::nullopt;
+}
+
+// A button with a face colour of its own shows it flat, inside a raised edge, as the designed
+// button does; the platform's style would shade it with a gradient.
+QString FlatFaceStyle(const QColor& face) {
+    return QString(
+               "QPushButton { background-color: %1; border: 1px solid;"
+               " border-color: palette(light) palette(shadow) palette(shadow) palette(light);"
+               " padding: 2px; }"
+               "QPushButton:pressed { border-color: palette(shadow) palette(light)"
+               " palette(light) palette(shadow); }")
+        .arg(face.name());
+}
+
+// A frame's caption sits on its top edge: the box's top line runs through the middle of the
+// caption at the frame's designed top, so the widget reaches half a caption above it. Its
+// inside is the window's own background.
+int CaptionRise(const QWidget& frame) {
+    return frame.fontMetrics().height() / 2;
+}
+
+QString FrameStyle(int rise) {
+    return QString(
+               "QGroupBox { background-color: palette(window); border: 1px solid palette(mid);"
+               " margin-top: %1px; }"
+               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+               " left: 6px; padding: 0 2px; background-color: palette(window); }")
+        .arg(rise);
+}
+
 int ButtonTextWidth(QPushButton& button) {
     QStyleOptionButton option;
     option.initFrom(&button);
@@ -64,13 +104,13 @@ FormWindow::FormWindow(const FormLayout& layout, const TitleDocument* document) 
     }
     for (const ControlSpec& design : layout.controls) {
         if (!design.parent.empty()) {
-            QWidget* frame = Control(design.parent);
             controls_.emplace(std::string(design.name),
-                              Build(design, frame ? frame : surface_, document));
+                              Build(design, Control(design.parent), document));
         }
     }
     resize(X(layout.client_width), Y(layout.client_height));
     surface_->resize(size());
+    NameFieldsAfterTheirLabels();
     SetTabOrder();
 }
 
@@ -112,6 +152,10 @@ QWidget* FormWindow::Build(const ControlSpec& design, QWidget* parent,
             // Enter presses the button that has the focus, as the space bar does.
             button->setAutoDefault(true);
             ApplyColours(*button, design, QPalette::ButtonText, QPalette::Button);
+            if (const auto face = DesignedFace(design, button->palette())) {
+                button->setStyleSheet(FlatFaceStyle(*face));
+            }
+            button->setAccessibleName(caption.simplified());
             widget = button;
             break;
         }
@@ -141,7 +185,19 @@ QWidget* FormWindow::Build(const ControlSpec& design, QWidget* parent,
     widget->setAutoFillBackground(parent == surface_ || design.back_colour ||
                                   design.back_system_colour != SystemColour::None);
     widget->setFocusPolicy(TakesFocus(design.kind) ? Qt::StrongFocus : Qt::NoFocus);
-    widget->setGeometry(X(design.left), Y(design.top), X(design.width), Y(design.height));
+    QRect geometry(X(design.left), Y(design.top), X(design.width), Y(design.height));
+    if (auto* frame = qobject_cast<QGroupBox*>(parent)) {
+        geometry.translate(0, CaptionRise(*frame));
+    }
+    if (design.kind == ControlKind::Frame) {
+        const int rise = CaptionRise(*widget);
+        widget->setStyleSheet(FrameStyle(rise));
+        geometry.setTop(geometry.top() - rise);
+    }
+    widget->setGeometry(geometry);
+    if (!design.accessible_name.empty()) {
+        widget->setAccessibleName(ToQString(design.accessible_name));
+    }
 
     // Captions are wrapped once the control has its font and size.
     if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -150,6 +206,23 @@ QWidget* FormWindow::Build(const ControlSpec& design, QWidget* parent,
         button->setText(WrapCaption(caption, button->fontMetrics(), ButtonTextWidth(*button)));
     }
     return widget;
+}
+
+void FormWindow::NameFieldsAfterTheirLabels() {
+    // A field takes the caption of the label beside it as its accessible name, blanks collapsed,
+    // and the label points the keyboard and assistive tools at the field.
+    for (const ControlSpec& design : layout_.controls) {
+        if (design.buddy.empty()) {
+            continue;
+        }
+        auto* label = qobject_cast<QLabel*>(Control(design.name));
+        if (label == nullptr) {
+            UnknownControl(layout_, design.name, KindName(ControlKind::Label));
+        }
+        QWidget* field = Control(design.buddy);
+        label->setBuddy(field);
+        field->setAccessibleName(ToQString(design.caption).simplified());
+    }
 }
 
 void FormWindow::SetTabOrder() {
@@ -173,19 +246,31 @@ void FormWindow::SetTabOrder() {
 
 QWidget* FormWindow::Control(std::string_view name) const {
     const auto found = controls_.find(name);
-    return found == controls_.end() ? nullptr : found->second;
+    if (found == controls_.end()) {
+        UnknownControl(layout_, name, "control");
+    }
+    return found->second;
+}
+
+template <typename Widget>
+Widget* FormWindow::Expect(std::string_view name, ControlKind kind) const {
+    auto* widget = qobject_cast<Widget*>(Control(name));
+    if (widget == nullptr) {
+        UnknownControl(layout_, name, KindName(kind));
+    }
+    return widget;
 }
 
 QLineEdit* FormWindow::TextBox(std::string_view name) const {
-    return qobject_cast<QLineEdit*>(Control(name));
+    return Expect<QLineEdit>(name, ControlKind::TextBox);
 }
 
 QAbstractButton* FormWindow::Button(std::string_view name) const {
-    return qobject_cast<QAbstractButton*>(Control(name));
+    return Expect<QAbstractButton>(name, ControlKind::CommandButton);
 }
 
 QScrollBar* FormWindow::ScrollBar(std::string_view name) const {
-    return qobject_cast<QScrollBar*>(Control(name));
+    return Expect<QScrollBar>(name, ControlKind::HScrollBar);
 }
 
 void FormWindow::ShowAsDesigned() {

@@ -12,7 +12,7 @@
 
 #include "shell/form_layout.h"
 #include "shell/qt/drawing_surface.h"
-#include "shell/title_card_layout.h"
+#include "shell/title_document.h"
 
 namespace catena {
 
@@ -26,7 +26,8 @@ class FormWindow : public QWidget {
     DrawingSurface& Surface() { return *surface_; }
     const FormLayout& Layout() const { return layout_; }
 
-    // The control of that name, when it is of that kind; nullptr otherwise.
+    // The control of that name, of that kind. Naming a control that the layout lacks, or one
+    // of another kind, ends the program with the name (UnknownControl).
     QWidget* Control(std::string_view name) const;
     QLineEdit* TextBox(std::string_view name) const;
     QAbstractButton* Button(std::string_view name) const;
@@ -46,6 +47,9 @@ class FormWindow : public QWidget {
 
   private:
     QWidget* Build(const ControlSpec& design, QWidget* parent, const TitleDocument* document);
+    template <typename Widget>
+    Widget* Expect(std::string_view name, ControlKind kind) const;
+    void NameFieldsAfterTheirLabels();
     void SetTabOrder();
     int X(int twips) const;
     int Y(int twips) const;

@@ -1,12 +1,32 @@
 #include "shell/qt/qt_runtime.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
 #include <utility>
 
 #include "shell/qt/qt_text.h"
 
 namespace catena {
+namespace {
+
+// How wide a message box must be for the window manager to show its whole title: the title in
+// the bold face of title bars, beside the four buttons that a title bar carries at most (menu,
+// minimise, maximise, close), each as wide as the bar is high.
+int WidthForTitle(const QString& title) {
+    QFont title_font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    title_font.setBold(true);
+    const int buttons = 4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return QFontMetrics(title_font).horizontalAdvance(title) + buttons;
+}
+
+}  // namespace
 
 QtRuntime::QtRuntime(FormWindow& window, Navigator& navigator)
     : window_(window), navigator_(navigator) {}
@@ -92,9 +112,15 @@ void QtRuntime::Cls() {
 }
 
 void QtRuntime::MsgBox(std::string_view text) {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), ToQString(text),
-                    QMessageBox::Ok, &window_);
+    const QString title = QGuiApplication::applicationDisplayName();
+    QMessageBox box(QMessageBox::NoIcon, title, ToQString(text), QMessageBox::Ok, &window_);
     box.setTextFormat(Qt::PlainText);
+    // One plain OK button: some styles put an icon on the standard buttons.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
+    // Wide enough for the window manager to show the whole title beside its buttons.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    grid->addItem(new QSpacerItem(WidthForTitle(title), 0, QSizePolicy::Minimum), grid->rowCount(),
+                  0, 1, grid->columnCount());
     // Modal to the whole program; the running handler waits here, and what it has drawn so far
     // keeps being repainted while the box is open.
     box.setWindowModality(Qt::ApplicationModal);

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "shell/title_card_layout.h"
+#include "shell/title_document.h"
 
 namespace catena {
 

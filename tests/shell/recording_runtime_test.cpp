@@ -84,14 +84,24 @@ TEST(FormatCall, CoordinatesReadBackExactly) {
     }
 }
 
+// A form of one control of each kind that the runtime serves.
+constexpr std::array kControls{
+    ControlSpec{ControlKind::TextBox, "Text1", "0", 0, 0, 10, 10, 0},
+    ControlSpec{ControlKind::Label, "Label1", "Asse X", 0, 0, 10, 10, 1},
+    ControlSpec{.kind = ControlKind::HScrollBar,
+                .name = "HScroll1",
+                .caption = {},
+                .tab_index = 2,
+                .min = 1,
+                .max = 30,
+                .value = 4},
+    ControlSpec{ControlKind::CommandButton, "Command4", "I livello", 0, 0, 10, 10, 3},
+    ControlSpec{ControlKind::CommandButton, "Command6", "II livello", 0, 0, 10, 10, 4},
+};
+const FormLayout kForm9{.name = "Form9", .caption = "Form9", .controls = kControls};
+
 TEST(RecordingRuntime, LayoutGivesTheDesignedTextsAndTypingIsNotACall) {
-    constexpr std::array kControls{
-        ControlSpec{ControlKind::TextBox, "Text1", "0", 0, 0, 10, 10, 0},
-        ControlSpec{ControlKind::Label, "Label1", "Asse X", 0, 0, 10, 10, 1},
-        ControlSpec{
-            ControlKind::HScrollBar, "HScroll1", "", 0, 0, 10, 10, 2, {}, {}, {}, {}, {}, 1, 30, 4},
-    };
-    RecordingRuntime runtime(FormLayout{.caption = "Form9", .controls = kControls});
+    RecordingRuntime runtime(kForm9);
     EXPECT_EQ(runtime.Text("Text1"), "0");
     EXPECT_EQ(runtime.ScrollValue("HScroll1"), 4);
 
@@ -108,7 +118,7 @@ TEST(RecordingRuntime, LayoutGivesTheDesignedTextsAndTypingIsNotACall) {
 }
 
 TEST(RecordingRuntime, ButtonValueIsTrueOnlyWhileItsClickRuns) {
-    RecordingRuntime runtime;
+    RecordingRuntime runtime(kForm9);
     std::vector<bool> seen;
     runtime.Click("Command4", [&] {
         seen.push_back(runtime.ButtonValue("Command4"));
@@ -116,6 +126,51 @@ TEST(RecordingRuntime, ButtonValueIsTrueOnlyWhileItsClickRuns) {
     });
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
     EXPECT_FALSE(runtime.ButtonValue("Command4"));
+}
+
+// Each way of naming a control that the form lacks, or one of another kind, ends the program
+// with the form's and the control's names.
+struct Misnamed {
+    const char* case_name;
+    void (*use)(RecordingRuntime&);
+    const char* message;
+};
+
+class RecordingRuntimeMisnamedControl : public ::testing::TestWithParam<Misnamed> {};
+
+TEST_P(RecordingRuntimeMisnamedControl, EndsTheProgramWithItsName) {
+    RecordingRuntime runtime(kForm9);
+    EXPECT_DEATH(GetParam().use(runtime), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryService, RecordingRuntimeMisnamedControl,
+    ::testing::Values(
+        Misnamed{"Text", [](RecordingRuntime& r) { r.Text("Text99"); },
+                 "Form9 has no text box named \"Text99\""},
+        Misnamed{"TextOfALabel", [](RecordingRuntime& r) { r.Text("Label1"); },
+                 "Form9 has no text box named \"Label1\""},
+        Misnamed{"SetText", [](RecordingRuntime& r) { r.SetText("Text9", "0"); },
+                 "Form9 has no text box named \"Text9\""},
+        Misnamed{"Type", [](RecordingRuntime& r) { r.Type("Command4", "0"); },
+                 "Form9 has no text box named \"Command4\""},
+        Misnamed{"SetBackColor", [](RecordingRuntime& r) { r.SetBackColor("Text7", kRed); },
+                 "Form9 has no control named \"Text7\""},
+        Misnamed{"BackColor", [](RecordingRuntime& r) { r.BackColor("Frame1"); },
+                 "Form9 has no control named \"Frame1\""},
+        Misnamed{"ButtonValue", [](RecordingRuntime& r) { r.ButtonValue("Command5"); },
+                 "Form9 has no command button named \"Command5\""},
+        Misnamed{"Click", [](RecordingRuntime& r) { r.Click("Text1", [] {}); },
+                 "Form9 has no command button named \"Text1\""},
+        Misnamed{"ScrollValue", [](RecordingRuntime& r) { r.ScrollValue("HScroll2"); },
+                 "Form9 has no scroll bar named \"HScroll2\""},
+        Misnamed{"Scroll", [](RecordingRuntime& r) { r.Scroll("Text1", 3); },
+                 "Form9 has no scroll bar named \"Text1\""}),
+    [](const auto& info) { return std::string(info.param.case_name); });
+
+TEST(RecordingRuntime, AWindowWithoutControlsHasNoneToName) {
+    RecordingRuntime runtime;
+    EXPECT_DEATH(runtime.Text("Text1"), "has no text box named \"Text1\"");
 }
 
 TEST(RecordingRuntime, MessageBoxIsAnsweredAtOnceAndSeenAsItOpens) {

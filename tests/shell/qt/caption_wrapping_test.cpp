@@ -32,9 +32,15 @@ void CaptionWrappingTest::Wraps_data() {
     QTest::newRow("a run of blanks marks the break")
         << "Traccia le linee   del II° livello"
         << "Traccia le linee del II°" << 0 << "Traccia le linee\ndel II° livello";
-    QTest::newRow("blanks around the caption vanish")
+    QTest::newRow("leading blanks stay where the first line starts")
         << "       Cancella          gli ultimi dati  "
-        << "gli ultimi dati" << 0 << "Cancella\ngli ultimi dati";
+        << "gli ultimi dati" << 0 << "       Cancella\ngli ultimi dati";
+    QTest::newRow("leading blanks count in the first line's width")
+        << "   aaa bbb"
+        << "   aaa bbb" << -1 << "   aaa\nbbb";
+    QTest::newRow("a first word that fits nowhere keeps the leading blanks")
+        << "  lunghissima b"
+        << "b" << 0 << "  lunghissima\nb";
     QTest::newRow("phrases that fit together share a line") << "ab  ab  ab ab"
                                                             << "ab ab" << 0 << "ab ab\nab ab";
     QTest::newRow("a phrase too wide for any line breaks between its words")

@@ -1,6 +1,6 @@
-// The plot window on screen by itself, as the program would hold it: Incr 0.75, the default
-// segment record 86, 55, 112, -27, 75, 190, colour index 0, and a client area of 600 x 450
-// pixels, so that one user unit is one pixel.
+// The plot window on screen by itself, as the program would hold it: Incr 0.75, the segment
+// entry window's default segments, colour index 0, and a client area of 600 x 450 pixels, so
+// that one user unit is one pixel.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "entry/segment_entry_layout.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
 #include "shell/qt/form_host.h"
@@ -22,12 +23,6 @@ class RecordingNavigator : public Navigator {
     void Show(FormId form) override { shown.push_back(form); }
     void End() override { ++ended; }
 };
-
-inline SegmentRecord DefaultSegments() {
-    using V = SegmentValue;
-    return {V::Number(86),  V::Number(55), V::Number(112),
-            V::Number(-27), V::Number(75), V::Number(190)};
-}
 
 inline QRgb Rgb(Colour colour) {
     return qRgb(colour.r, colour.g, colour.b);

@@ -1,5 +1,6 @@
 // The runtime adapter's control services on a real window: texts in UTF-8, field colours, the
-// pressed button's Value, the scroll bar's position, and names that match no control.
+// pressed button's Value and the scroll bar's position. Names that match no control end the
+// program (unknown_control_test).
 #include <QTest>
 
 #include "calibration/calibration_layout.h"
@@ -16,7 +17,6 @@ class QtRuntimeTest : public QObject {
     void BackColorPaintsTheFieldOrTheButtonFace();
     void ButtonValueHoldsWhileItsHandlerRuns();
     void ScrollValueIsThePosition();
-    void UnknownControlsAreHarmless();
 };
 
 void QtRuntimeTest::TextsGoBothWaysInUtf8() {
@@ -71,18 +71,6 @@ void QtRuntimeTest::ScrollValueIsThePosition() {
     QCOMPARE(host.Runtime().ScrollValue("HScroll1"), 1);
     host.Window().ScrollBar("HScroll1")->setValue(17);
     QCOMPARE(host.Runtime().ScrollValue("HScroll1"), 17);
-}
-
-void QtRuntimeTest::UnknownControlsAreHarmless() {
-    PlotWindowFixture f;
-    QtRuntime& runtime = f.host.Runtime();
-    QCOMPARE(runtime.Text("Text99"), std::string());
-    QCOMPARE(runtime.Text("Command1"), std::string());
-    runtime.SetText("Frame1", "x");
-    QCOMPARE(f.Window().TextBox("Frame1"), nullptr);
-    runtime.SetBackColor("Nothing", kRed);
-    QVERIFY(!runtime.ButtonValue(""));
-    QCOMPARE(runtime.ScrollValue("Text1"), 0);
 }
 
 }  // namespace catena
