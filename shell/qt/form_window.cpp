@@ -254,7 +254,8 @@ QWidget* FormWindow::Control(std::string_view name) const {
 
 template <typename Widget>
 Widget* FormWindow::Expect(std::string_view name, ControlKind kind) const {
-    auto* widget = qobject_cast<Widget*>(Control(name));
+    const auto found = controls_.find(name);
+    auto* widget = found == controls_.end() ? nullptr : qobject_cast<Widget*>(found->second);
     if (widget == nullptr) {
         UnknownControl(layout_, name, KindName(kind));
     }

@@ -1,5 +1,6 @@
 #include "shell/qt/qt_runtime.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -124,6 +125,15 @@ void QtRuntime::MsgBox(std::string_view text) {
     // Modal to the whole program; the running handler waits here, and what it has drawn so far
     // keeps being repainted while the box is open.
     box.setWindowModality(Qt::ApplicationModal);
+    // Screen readers announce the box, with its text, as soon as it is open.
+    box.setAccessibleDescription(box.text());
+    QMetaObject::invokeMethod(
+        &box,
+        [&box] {
+            QAccessibleEvent alert(&box, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+        },
+        Qt::QueuedConnection);
     box.exec();
 }
 
