@@ -1,11 +1,12 @@
-// The plot window that the benchmarks measure: the default segment record (86, 55, 112, -27,
-// 75, 190), an aspect factor of 0.75 and the first palette colour, activated once so that its
+// The plot window that the benchmarks measure: the segment entry window's default segments, an
+// aspect factor of 0.75 and the first palette colour, activated once so that its
 // axes are drawn before the first measured pass.
 #pragma once
 
 #include <cstdint>
 
 #include "construction/segment_record.h"
+#include "entry/segment_entry_layout.h"
 #include "plot/plot_window.h"
 #include "shell/runtime.h"
 
@@ -23,9 +24,7 @@ struct MeasuredPlot {
     void Pass() { plot.Command5_Click(); }
 
     const double Incr = 0.75;
-    const SegmentRecord segments{SegmentValue::Number(86),  SegmentValue::Number(55),
-                                 SegmentValue::Number(112), SegmentValue::Number(-27),
-                                 SegmentValue::Number(75),  SegmentValue::Number(190)};
+    const SegmentRecord segments = DefaultSegments();
     std::int16_t Miocolor = 0;
     PlotWindow plot;
 };

@@ -1,9 +1,8 @@
 """One run of the built program, driven through its windows as a person does.
 
-The windows are told apart by their captions: "Form1" (title card), "Form2" (calibration), " "
-(segment entry), "Form4" (plot) and "Catena" (a message box). Controls are found by their designed
-place in twips, turned into pixels with the scale that the title card shows: its client area is
-11670 twips wide.
+The windows are told apart by their designed captions, and message boxes by the program's title
+"Catena". Controls are found by their designed place in twips (designed.py), turned into pixels
+with the scale that the title card shows: the ratio of its client width to its designed width.
 """
 
 import ctypes
@@ -12,53 +11,10 @@ import signal
 import subprocess
 import time
 
+import designed
 import xdesk
 
-CAPTIONS = {"Form1": "Form1", "Form2": "Form2", "Form3": " ", "Form4": "Form4"}
 MESSAGE_BOX = "Catena"
-TITLE_CARD_WIDTH_TWIPS = 11670
-
-# Controls, as (left, top, width, height) in twips within the window's client area; a control in a
-# frame is placed by its frame's corner plus its own place.
-CONTROLS = {
-    "Form1": {"Command1": (3600, 5640, 2895, 855)},
-    "Form2": {
-        "HScroll1": (480, 1080, 5895, 255),
-        "Text1": (360, 2880, 735, 375),
-        "Command1": (3120, 2880, 1575, 615),
-        "Command3": (360, 4080, 1695, 615),
-    },
-    "Form3": {
-        "Text1": (2160, 2040, 735, 495),
-        "Text2": (2160, 3000, 735, 495),
-        "Text3": (4800, 2040, 735, 495),
-        "Text4": (4800, 3120, 735, 495),
-        "Text5": (8160, 2040, 615, 495),
-        "Text6": (8160, 3000, 615, 495),
-        "Command2": (5160, 5640, 1935, 735),
-        "Command1": (1080, 5640, 1935, 735),
-    },
-    "Form4": {
-        "Frame1": (240, 120, 2775, 2175),
-        "Text1": (240 + 1920, 120 + 480, 495, 375),
-        "Frame2": (240, 2760, 1815, 1935),
-        "Frame3": (2280, 2760, 1815, 1935),
-        "Command3": (3600, 120, 1335, 495),
-        "Command4": (3360, 960, 1695, 615),
-        "Command6": (3360, 1680, 1695, 615),
-        "Command1": (4200, 2640, 1695, 615),
-        "Command2": (4200, 3480, 1455, 495),
-        "Command5": (4200, 4080, 1455, 495),
-    },
-}
-
-# The QBColor palette, by index; black is also the platform's foreground colour.
-QBCOLOR = [(0, 0, 0), (0, 0, 128), (0, 128, 0), (0, 128, 128), (128, 0, 0), (128, 0, 128),
-           (128, 128, 0), (192, 192, 192), (128, 128, 128), (0, 0, 255), (0, 255, 0),
-           (0, 255, 255), (255, 0, 0), (255, 0, 255), (255, 255, 0), (255, 255, 255)]
-BLACK, TEAL = QBCOLOR[0], QBCOLOR[3]
-# The colours of a rejected and of a normal field of the segment entry window.
-RED, WHITE = (255, 0, 0), (255, 255, 255)
 
 WINDOW_SECONDS = 10
 PASS_SECONDS = 15
@@ -73,7 +29,7 @@ class Window:
 
     def rect(self, control):
         """The control's place on the screen in pixels: left, top, width, height."""
-        left, top, width, height = CONTROLS[self.form][control]
+        left, top, width, height = designed.rect(self.form, control)
         scale = self.pixels_per_twip
         return (self.geometry.x + round(left * scale), self.geometry.y + round(top * scale),
                 round(width * scale), round(height * scale))
@@ -88,7 +44,7 @@ class Window:
 
     def covered_by_controls(self, x, y):
         """True when the client pixel (x, y) lies under one of the window's controls."""
-        for control in CONTROLS[self.form]:
+        for control in designed.controls(self.form):
             left, top, width, height = self.rect(control)
             left -= self.geometry.x
             top -= self.geometry.y
@@ -155,7 +111,7 @@ class CatenaRun:
         def ready():
             if not self.alive():
                 raise AssertionError(f"the program ended while {form} was awaited")
-            for window in self.windows(CAPTIONS[form]):
+            for window in self.windows(designed.caption(form)):
                 if maximised and not xdesk.is_maximised(window):
                     continue
                 geometry = xdesk.geometry(window)
@@ -165,7 +121,7 @@ class CatenaRun:
 
         window, geometry = xdesk.wait_until(ready, WINDOW_SECONDS, f"the window {form}")
         if form == "Form1":
-            self.pixels_per_twip = geometry.width / TITLE_CARD_WIDTH_TWIPS
+            self.pixels_per_twip = geometry.width / designed.client_width(form)
         assert self.pixels_per_twip, "the title card must be seen before the other windows"
         return Window(form, window, geometry, self.pixels_per_twip)
 
@@ -173,7 +129,7 @@ class CatenaRun:
         return self.form("Form1", maximised=False)
 
     def has_window(self, form):
-        return bool(self.windows(CAPTIONS[form]))
+        return bool(self.windows(designed.caption(form)))
 
     def activate(self, window):
         xdesk.activate(window.id)

@@ -1,7 +1,7 @@
 """The end-to-end cases: the built program driven through its windows in a real X server.
 
     python3 e2e_cases.py --program CATENA --trace CATENA_TRACE --text-sample SAMPLE
-                         --artefacts DIR [--docs DIR] CASE
+                         --artefacts DIR [--docs DIR] --designed TABLES CASE
 
 Each case starts the program, leads it as a person would and checks what the screen shows; the
 program is killed when the case ends, whether it passed or not. What the plot window must show
@@ -14,8 +14,8 @@ import os
 import subprocess
 import sys
 
+import designed
 import xdesk
-from catena_run import RED, TEAL, WHITE
 from plot_view import block
 from walkthrough import (ENTRY_AREA, PLOT_AREA, Case, calibrate, expect_segment_defaults,
                          open_calibration, open_entry, reach_plot, wait_field_colour,
@@ -48,9 +48,9 @@ def bad_segment_field(case):
         run.click(form3, "Command2")
         run.expect_message(case.texts, "BOA non è un numero")
         xdesk.park_pointer()
-        wait_field_colour(run, form3, "Text2", RED, empty=True)
+        wait_field_colour(run, form3, "Text2", designed.field_colour(rejected=True), empty=True)
         wait_field_text(case, run, form3, "Text5", ["xyz"])
-        wait_field_text(case, run, form3, "Text1", ["86"])
+        wait_field_text(case, run, form3, "Text1", [designed.text_boxes("Form3")["Text1"]])
         assert xdesk.stays_false(lambda: run.has_window("Form4"), 1.0), \
             "the plot window opened after a rejected field"
         assert run.no_message_box_for(0.3), "a second field was reported"
@@ -84,7 +84,8 @@ def lines_clear_and_return(case):
         run.click(form4, "Command4")
         plot.event("click:Command4")
         lines = plot.isolated_lines(1, 4)
-        assert all(colour == TEAL for _, colour in lines), "the lines are not in colour 3"
+        teal = designed.palette()[3]
+        assert all(colour == teal for _, colour in lines), "the lines are not in colour 3"
         plot.expect_default_points("the pass with first-level lines", with_lines=True)
 
         def lines_shown(image):
@@ -127,8 +128,9 @@ def activation_sources(case):
             run.replace_text(form3, "Text6", "abc")
             run.click(form3, "Command2")
             run.expect_message(case.texts, "BBC non è un numero")
-            wait_field_colour(run, form3, "Text6", RED, empty=True)
-            run.replace_text(form3, "Text6", "190")
+            wait_field_colour(run, form3, "Text6", designed.field_colour(rejected=True),
+                              empty=True)
+            run.replace_text(form3, "Text6", designed.text_boxes("Form3")["Text6"])
 
         plot = reach_plot(case, run, on_entry=leave_a_red_field)
         form4 = plot.window
@@ -146,7 +148,8 @@ def activation_sources(case):
             assert plot.default_points_stay(1.0), \
                 "the return from another application started a curve pass"
             run.activate(form3)
-            wait_field_colour(run, form3, "Text6", WHITE, empty=False)
+            wait_field_colour(run, form3, "Text6", designed.field_colour(rejected=False),
+                              empty=False)
             run.activate(form4)
             plot.event("activate")
             plot.expect_default_points("the pass of the return from the segment entry window")
@@ -192,8 +195,10 @@ def main(argv):
     parser.add_argument("--text-sample", required=True)
     parser.add_argument("--artefacts", required=True)
     parser.add_argument("--docs")
+    parser.add_argument("--designed", required=True, help="the tables that the build wrote")
     parser.add_argument("case", choices=sorted(CASES))
     options = parser.parse_args(argv)
+    designed.load(options.designed)
     options.artefacts = os.path.join(options.artefacts, options.case)
     CASES[options.case](Case(options))
     print(f"{options.case}: passed")

@@ -1,12 +1,12 @@
 """The plot window as the tests see it: the drawing that catena-trace says it must show, and the
 checks of the screen against it and against the points of the default pass worked out by hand."""
 
+import designed
 import xdesk
-from catena_run import BLACK, QBCOLOR
 from trace_canvas import TraceCanvas, distance
 
-# Points of the curve pass with the default segments (86, 55, 112, -27, 75, 190) and every field
-# of the plot window at 0, as model points to two decimals. A, B and C are drawn in the pass's
+# Points of the curve pass with the segment entry window's defaults and every field of the plot
+# window at 0, as model points to two decimals. A, B and C are drawn in the pass's
 # colour and T one colour above; at the last step T falls on C and hides it.
 DEFAULT_PASS_POINTS = [
     ("A at sweep angle 30", (24.66, 35.22), 0),
@@ -16,6 +16,11 @@ DEFAULT_PASS_POINTS = [
     ("A at sweep angle 90", (49.33, 70.45), 0),
     ("T over C at sweep angle 90", (75.26, 6.58), 1),
 ]
+
+def black():
+    """The palette's first colour, also the platform's foreground colour of the axes."""
+    return designed.palette()[0]
+
 
 # The plot window's origin in user units: 310 across, and half the user height of 600 x Incr down.
 ORIGIN_X = 310
@@ -54,7 +59,7 @@ class Plot:
         return int(px // 1), int(py // 1)
 
     def expected(self, pixel):
-        colour = self.canvas.final_colour(pixel, self.background, BLACK)
+        colour = self.canvas.final_colour(pixel, self.background, black())
         assert colour is not None, f"pixel {pixel} is too close to other drawing to be checked"
         return colour
 
@@ -74,8 +79,8 @@ class Plot:
         for name, point, above in DEFAULT_PASS_POINTS:
             pixel = self.pixel_of(point)
             assert not self.window.covered_by_controls(*pixel), f"{name} is under a control"
-            colour = QBCOLOR[self.passes + above]
-            drawn = self.canvas.final_colour(pixel, self.background, BLACK)
+            colour = designed.palette()[self.passes + above]
+            drawn = self.canvas.final_colour(pixel, self.background, black())
             if drawn is None and with_lines:
                 continue
             assert drawn == colour, \
@@ -86,7 +91,7 @@ class Plot:
 
     def default_points_stay(self, seconds):
         """True when the named points keep the colours of the latest pass for that long."""
-        expected = {self.pixel_of(point): QBCOLOR[self.passes + above]
+        expected = {self.pixel_of(point): designed.palette()[self.passes + above]
                     for _, point, above in DEFAULT_PASS_POINTS}
 
         def changed():
@@ -115,7 +120,7 @@ class Plot:
             for name, line in (("vertical", probes[:13]), ("horizontal", probes[13:])):
                 on_axis = [image.pixel(*p) for p, offset in line if abs(offset) <= 2]
                 off_axis = [image.pixel(*p) for p, offset in line if abs(offset) >= 5]
-                if BLACK not in on_axis:
+                if black() not in on_axis:
                     problems.append(f"the {name} axis is not drawn: {on_axis}")
                 if any(colour != self.background for colour in off_axis):
                     problems.append(f"the {name} axis is too wide: {off_axis}")
@@ -137,7 +142,7 @@ class Plot:
             pixel = (int(op.points[0][0] // 1), int(op.points[0][1] // 1))
             if self.window.covered_by_controls(*pixel) or pixel in found:
                 continue
-            if self.canvas.final_colour(pixel, self.background, BLACK) == op.colour:
+            if self.canvas.final_colour(pixel, self.background, black()) == op.colour:
                 found.append(pixel)
         assert len(found) >= count, f"only {len(found)} dots of trace {trace} can be checked"
         step = len(found) // count

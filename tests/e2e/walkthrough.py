@@ -3,7 +3,8 @@
 import os
 
 import xdesk
-from catena_run import WHITE, CatenaRun
+import designed
+from catena_run import CatenaRun
 from plot_view import Plot
 from screen_text import Texts
 
@@ -13,10 +14,6 @@ CALIBRATION_MESSAGE = "Impostare la risoluzione SCHERMO"
 # controls, and where the plot window has its controls and the default curves.
 ENTRY_AREA = (0, 0, 700, 480)
 PLOT_AREA = (0, 0, 1600, 640)
-
-# The segment entry window's fields and what they show the first time.
-SEGMENT_DEFAULTS = {"Text1": "86", "Text2": "55", "Text3": "112", "Text4": "-27", "Text5": "75",
-                    "Text6": "190"}
 
 
 class Case:
@@ -140,9 +137,11 @@ def open_plot(run, form3):
 def expect_segment_defaults(case, run, form3):
     def check(image):
         problems = []
-        for control, text in SEGMENT_DEFAULTS.items():
+        # The segment entry window's fields and what they show the first time.
+        for control, text in designed.text_boxes("Form3").items():
             problems += field_text_problems(case, image, form3, control, [text])
-            problems += field_colour_problems(image, form3, control, WHITE, empty=False)
+            problems += field_colour_problems(image, form3, control,
+                                              designed.field_colour(rejected=False), empty=False)
         return problems
 
     run.wait_for_screen(form3, check, "the defaults on white", absolute=True)

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "entry/segment_entry_layout.h"
 #include "plot/plot_layout.h"
 #include "shell/recording_runtime.h"
 #include "shell/values.h"
@@ -21,11 +22,6 @@ namespace {
 using Kind = RecordedCall::Kind;
 
 const char* const kIncomplete = "Dati dei segmenti incompleti: premere RIPRENDI i dati";
-
-SegmentRecord DefaultRecord() {
-    return {SegmentValue::Number(86),  SegmentValue::Number(55), SegmentValue::Number(112),
-            SegmentValue::Number(-27), SegmentValue::Number(75), SegmentValue::Number(190)};
-}
 
 // Form4 with the state that Form2 and Form3 hold for it.
 struct PlotFixture {
@@ -75,7 +71,7 @@ struct PlotFixture {
 
     RecordingRuntime runtime{kForm4Layout};
     double Incr;
-    SegmentRecord segments = DefaultRecord();
+    SegmentRecord segments = DefaultSegments();
     std::int16_t Miocolor;
     PlotWindow window{runtime, Incr, segments, Miocolor};
 };

@@ -33,7 +33,7 @@ class HugeSegment : public ::testing::TestWithParam<LengthCase> {};
 // that depends on the huge segment lies outside and ends its step.
 TEST_P(HugeSegment, EndsTheStepsItLeavesAndDrawsTheRest) {
     const LengthCase& c = GetParam();
-    SegmentRecord record = DefaultRecord();
+    SegmentRecord record = DefaultSegments();
     record.*c.segment = SegmentValue::Number(c.length);
     PlotUnderTest plot(record);
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The start of BC typed as the largest double as well: its sum with the start of AB, and later
 // with BC itself, overflows to infinity, which is outside like any other far point.
 TEST(HugeSegment, OverflowToInfinityIsOutsideToo) {
-    SegmentRecord record = DefaultRecord();
+    SegmentRecord record = DefaultSegments();
     record.BC = SegmentValue::Number(1.7976931348623157e308);
     record.BBC = SegmentValue::Number(0);
     PlotUnderTest plot(record);

@@ -11,22 +11,18 @@
 #include <vector>
 
 #include "construction/segment_record.h"
+#include "entry/segment_entry_layout.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
 #include "shell/recording_runtime.h"
 
 namespace catena::testing {
 
-inline SegmentRecord DefaultRecord() {
-    return {SegmentValue::Number(86),  SegmentValue::Number(55), SegmentValue::Number(112),
-            SegmentValue::Number(-27), SegmentValue::Number(75), SegmentValue::Number(190)};
-}
-
 struct PlotUnderTest {
     using Kind = RecordedCall::Kind;
 
     // Activated once, as the segment entry window's "AVANTI" leaves it; nothing recorded yet.
-    explicit PlotUnderTest(SegmentRecord record = DefaultRecord()) : segments(record) {
+    explicit PlotUnderTest(SegmentRecord record = DefaultSegments()) : segments(record) {
         window.Form_Activate();
         runtime.calls.clear();
     }
