@@ -12,6 +12,7 @@
 #include "plot/plot_layout.h"
 #include "shell/qt/form_window.h"
 #include "shell/title_card_layout.h"
+#include "tests/shell/qt/keyboard_focus.h"
 #include "tests/shell/qt/qt_test_main.h"
 
 namespace catena {
@@ -264,13 +265,12 @@ void FormWindowTest::TabWalksTheControlsInTabIndexOrder() {
     QFETCH(QStringList, order);
     const auto window = Build(form);
     window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(WaitUntilTakingKeys(*window));
     // Round the whole order and back to the first control.
     QStringList walked;
     for (int i = 0; i <= order.size(); ++i) {
-        walked << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << window->focusWidget()->objectName();
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(walked, order + QStringList{order.front()});
 }
@@ -282,9 +282,8 @@ void FormWindowTest::ScrollBarMovesOnePositionPerKeyOrClick() {
     QCOMPARE(bar->maximum(), 30);
     QCOMPARE(bar->value(), 1);
     window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QCOMPARE(QApplication::focusWidget(), bar);
+    QVERIFY(WaitUntilTakingKeys(*window));
+    QCOMPARE(window->focusWidget(), bar);
 
     QTest::keyClick(bar, Qt::Key_Right);
     QCOMPARE(bar->value(), 2);
@@ -303,8 +302,7 @@ void FormWindowTest::ScrollBarMovesOnePositionPerKeyOrClick() {
 void FormWindowTest::EnterAndSpacePressTheFocusedButton() {
     const auto window = Build("Form3");
     window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(WaitUntilTakingKeys(*window));
     QAbstractButton* avanti = window->Button("Command2");
     QSignalSpy clicks(avanti, &QAbstractButton::clicked);
     avanti->setFocus();
