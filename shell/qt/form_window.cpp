@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -282,6 +283,12 @@ void FormWindow::ShowAsDesigned() {
         }
         create();
         windowHandle()->installEventFilter(this);
+    }
+    if (isVisible() && QGuiApplication::platformName() == QLatin1String("wayland")) {
+        // A Wayland compositor lets no program raise its own window or bring it back from the
+        // task bar; mapped anew, the window comes up on top as a newly opened one does, in the
+        // state and with the drawing that it had.
+        hide();
     }
     if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);

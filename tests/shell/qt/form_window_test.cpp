@@ -15,6 +15,7 @@
 #include "shell/qt/form_window.h"
 #include "shell/qt/qt_text.h"
 #include "shell/title_card_layout.h"
+#include "tests/shell/qt/keyboard_focus.h"
 #include "tests/shell/qt/qt_test_main.h"
 
 namespace catena {
@@ -267,13 +268,12 @@ void FormWindowTest::TabWalksTheControlsInTabIndexOrder() {
         order << ToQString(design->name);
     }
     window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(WaitUntilTakingKeys(*window));
     // Round the whole order and back to the first control.
     QStringList walked;
     for (int i = 0; i <= order.size(); ++i) {
-        walked << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << window->focusWidget()->objectName();
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(walked, order + QStringList{order.front()});
 }
@@ -285,9 +285,8 @@ void FormWindowTest::ScrollBarMovesOnePositionPerKeyOrClick() {
     QCOMPARE(bar->maximum(), 30);
     QCOMPARE(bar->value(), 1);
     window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QCOMPARE(QApplication::focusWidget(), bar);
+    QVERIFY(WaitUntilTakingKeys(*window));
+    QCOMPARE(window->focusWidget(), bar);
 
     QTest::keyClick(bar, Qt::Key_Right);
     QCOMPARE(bar->value(), 2);
@@ -306,8 +305,7 @@ void FormWindowTest::ScrollBarMovesOnePositionPerKeyOrClick() {
 void FormWindowTest::EnterAndSpacePressTheFocusedButton() {
     const auto window = Build("Form3");
     window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(WaitUntilTakingKeys(*window));
     QAbstractButton* avanti = window->Button("Command2");
     QSignalSpy clicks(avanti, &QAbstractButton::clicked);
     avanti->setFocus();

@@ -5,6 +5,7 @@
 
 #include "shell/qt/focus_watcher.h"
 #include "shell/qt/program.h"
+#include "tests/shell/qt/keyboard_focus.h"
 #include "tests/shell/qt/plot_window_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"
 
@@ -83,7 +84,10 @@ void ProgramTest::StartShowsTheTitleCardAlone() {
     for (FormId form : {FormId::Form2, FormId::Form3, FormId::Form4}) {
         QVERIFY(!program_->Exists(form));
     }
-    QCOMPARE(QApplication::focusWidget(), title.Button("Command1"));
+    QCOMPARE(title.focusWidget(), title.Button("Command1"));
+    if (DesktopGivesFocus()) {
+        QCOMPARE(QApplication::focusWidget(), title.Button("Command1"));
+    }
 }
 
 void ProgramTest::TitleDocumentIsDrawnAsDesigned() {
