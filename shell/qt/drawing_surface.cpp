@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "shell/qt/drawing_raster.h"
 #include "shell/qt/twips.h"
 
 namespace catena {
@@ -18,70 +18,16 @@ bool IsUsableExtent(float extent) {
     return std::isfinite(extent) && extent > 0;
 }
 
-// The first pixel of a dot of that side centred on the coordinate, held near the picture so
-// that a point far outside stays a whole number.
-int DotStart(double centre, int side, int extent) {
-    return static_cast<int>(
-        std::clamp(std::floor(centre - side / 2.0 + 0.5), -double(side), double(extent)));
-}
-
-bool IsFinite(QPointF point) {
-    return std::isfinite(point.x()) && std::isfinite(point.y());
-}
-
-// Cuts the line to the part inside the area (Liang-Barsky); false when none of it is. Lines
-// from far outside would otherwise overflow the rasteriser's coordinates. An end cut at an edge
-// takes that edge's coordinate exactly, which interpolating from far away would lose.
-bool ClipToArea(QLineF& line, const QRectF& area) {
-    const QPointF from = line.p1();
-    const double dx = line.dx();
-    const double dy = line.dy();
-    struct Edge {
-        double p, q;
-        bool vertical;  // the edge fixes x, else y
-        double at;
-    };
-    const std::array<Edge, 4> edges{{
-        {-dx, from.x() - area.left(), true, area.left()},
-        {dx, area.right() - from.x(), true, area.right()},
-        {-dy, from.y() - area.top(), false, area.top()},
-        {dy, area.bottom() - from.y(), false, area.bottom()},
-    }};
-    double enter = 0;
-    double leave = 1;
-    const Edge* enter_edge = nullptr;
-    const Edge* leave_edge = nullptr;
-    for (const Edge& edge : edges) {
-        if (edge.p == 0) {
-            if (edge.q < 0) {
-                return false;
-            }
-            continue;
-        }
-        const double t = edge.q / edge.p;
-        if (edge.p < 0 && t > enter) {
-            enter = t;
-            enter_edge = &edge;
-        } else if (edge.p > 0 && t < leave) {
-            leave = t;
-            leave_edge = &edge;
-        }
+// The size held within the picture's bounds, each side shrunk by the same factor when the whole
+// would take too much.
+QSize WithinBounds(QSize wanted) {
+    QSize held = wanted.boundedTo(QSize(DrawingSurface::kLargestSide, DrawingSurface::kLargestSide));
+    const double pixels = double(held.width()) * held.height();
+    if (pixels > DrawingSurface::kLargestPixels) {
+        const double shrink = std::sqrt(DrawingSurface::kLargestPixels / pixels);
+        held = QSize(int(held.width() * shrink), int(held.height() * shrink));
     }
-    if (enter > leave) {
-        return false;
-    }
-    const auto at = [&](double t, const Edge* edge) {
-        QPointF point = from + QPointF(dx, dy) * t;
-        if (edge && edge->vertical) {
-            point.setX(edge->at);
-        } else if (edge) {
-            point.setY(edge->at);
-        }
-        return point;
-    };
-    line = QLineF(enter_edge ? at(enter, enter_edge) : line.p1(),
-                  leave_edge ? at(leave, leave_edge) : line.p2());
-    return true;
+    return held;
 }
 
 }  // namespace
@@ -89,19 +35,26 @@ bool ClipToArea(QLineF& line, const QRectF& area) {
 DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    resize_settled_.setSingleShot(true);
+    resize_settled_.setInterval(kResizeSettleMilliseconds);
+    connect(&resize_settled_, &QTimer::timeout, this, [this] { CoverClientArea(Fit::Trim); });
     // Until a form sets its scale, a unit is a twip, as for any window of the runtime.
-    pixels_per_unit_x_ = logicalDpiX() / kTwipsPerInch;
-    pixels_per_unit_y_ = logicalDpiY() / kTwipsPerInch;
-    scale_width_ = static_cast<float>(width() / pixels_per_unit_x_);
-    scale_height_ = static_cast<float>(height() / pixels_per_unit_y_);
+    const double x = logicalDpiX() / kTwipsPerInch;
+    const double y = logicalDpiY() / kTwipsPerInch;
+    SetScale({static_cast<float>(width() / x), static_cast<float>(height() / y), x, y});
+    CoverClientArea(Fit::Trim);
+}
+
+void DrawingSurface::SetScale(const UserScale& scale) {
+    scale_ = scale;
+    record_.SetScale(scale);
 }
 
 void DrawingSurface::SetScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::Centimetres) {
-        pixels_per_unit_x_ = logicalDpiX() / kCentimetresPerInch;
-        pixels_per_unit_y_ = logicalDpiY() / kCentimetresPerInch;
-        scale_width_ = static_cast<float>(width() / pixels_per_unit_x_);
-        scale_height_ = static_cast<float>(height() / pixels_per_unit_y_);
+        const double x = logicalDpiX() / kCentimetresPerInch;
+        const double y = logicalDpiY() / kCentimetresPerInch;
+        SetScale({static_cast<float>(width() / x), static_cast<float>(height() / y), x, y});
     }
     // A user scale keeps the present units until a width or height is written.
 }
@@ -111,46 +64,59 @@ void DrawingSurface::SetScaleWidth(float width) {
     if (!IsUsableExtent(width)) {
         return;
     }
-    scale_width_ = width;
-    pixels_per_unit_x_ = this->width() / static_cast<double>(width);
+    UserScale scale = scale_;
+    scale.width = width;
+    scale.pixels_per_unit_x = this->width() / static_cast<double>(width);
+    SetScale(scale);
 }
 
 void DrawingSurface::SetScaleHeight(float height) {
     if (!IsUsableExtent(height)) {
         return;
     }
-    scale_height_ = height;
-    pixels_per_unit_y_ = this->height() / static_cast<double>(height);
+    UserScale scale = scale_;
+    scale.height = height;
+    scale.pixels_per_unit_y = this->height() / static_cast<double>(height);
+    SetScale(scale);
 }
 
 void DrawingSurface::SetDrawWidth(int width) {
     draw_width_ = std::clamp(width, 1, 3);
 }
 
+QColor DrawingSurface::Foreground() const {
+    return palette().color(QPalette::WindowText);
+}
+
+QColor DrawingSurface::Background() const {
+    return palette().color(QPalette::Window);
+}
+
+void DrawingSurface::SetOverlay(DrawingOverlay overlay) {
+    overlay_ = std::move(overlay);
+    RepaintAll();
+}
+
 QPointF DrawingSurface::ToDevice(float x, float y) const {
-    return {x * pixels_per_unit_x_ * ratio_, y * pixels_per_unit_y_ * ratio_};
+    return Place(scale_, x, y, ratio_, ratio_);
 }
 
-QColor DrawingSurface::PenColour(std::optional<Colour> colour) const {
-    if (!colour) {
-        return palette().color(QPalette::WindowText);
-    }
-    return QColor(colour->r, colour->g, colour->b);
+QRgb DrawingSurface::PenColour(std::optional<Colour> colour) const {
+    return colour ? qRgb(colour->r, colour->g, colour->b) : Foreground().rgb();
 }
 
+// The picture is kept covering the client area by the resize and paint events, so a dot only
+// draws: a pass plots hundreds of them.
 void DrawingSurface::PSet(float x, float y, std::optional<Colour> colour) {
-    CoverClientArea();
+    record_.AddPoint(x, y, draw_width_, colour);
     const QPointF centre = ToDevice(x, y);
     if (!IsFinite(centre)) {
         return;
     }
-    // A square dot of the pen's width, on whole device pixels, centred on the pixel that
-    // holds the point. A pass plots hundreds of dots, so they go straight into the pixels.
-    const int side = static_cast<int>(draw_width_ * ratio_);
-    const QRect dot = QRect(DotStart(centre.x(), side, picture_.width()),
-                            DotStart(centre.y(), side, picture_.height()), side, side) &
-                      picture_.rect();
-    const QRgb pixel = PenColour(colour).rgb();
+    // A square dot of the pen's width, on whole device pixels, centred on the pixel that holds
+    // the point, straight into the pixels.
+    const QRect dot = DotPixels(centre, DotSide(draw_width_, ratio_), picture_.size());
+    const QRgb pixel = PenColour(colour);
     for (int row = dot.top(); row <= dot.bottom(); ++row) {
         auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(row));
         std::fill(line + dot.left(), line + dot.right() + 1, pixel);
@@ -159,23 +125,29 @@ void DrawingSurface::PSet(float x, float y, std::optional<Colour> colour) {
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
-    CoverClientArea();
-    QLineF line(ToDevice(x1, y1), ToDevice(x2, y2));
+    record_.AddLine(x1, y1, x2, y2, draw_width_, colour);
+    const QLineF line(ToDevice(x1, y1), ToDevice(x2, y2));
     const double pen = draw_width_ * ratio_;
-    if (!IsFinite(line.p1()) || !IsFinite(line.p2()) ||
-        !ClipToArea(line, QRectF(picture_.rect()).adjusted(-pen, -pen, pen, pen))) {
+    if (!IsFinite(line.p1()) || !IsFinite(line.p2())) {
+        return;
+    }
+    // A line that misses the picture draws nothing and waits for no repaint.
+    const auto inside = LineInside(line, QRectF(picture_.rect()).adjusted(-pen, -pen, pen, pen));
+    if (!inside) {
         return;
     }
     QPainter painter(&picture_);
-    painter.setPen(QPen(PenColour(colour), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawLine(line);
-    Repaint(
-        QRectF(line.p1(), line.p2()).normalized().adjusted(-pen, -pen, pen, pen).toAlignedRect());
+    painter.setPen(LinePen(QColor::fromRgb(PenColour(colour)), pen));
+    painter.drawLine(*inside);
+    Repaint(QRectF(inside->p1(), inside->p2())
+                .normalized()
+                .adjusted(-pen, -pen, pen, pen)
+                .toAlignedRect());
 }
 
 void DrawingSurface::Cls() {
-    CoverClientArea();
-    picture_.fill(palette().color(QPalette::Window));
+    record_.Clear();
+    picture_.fill(Background());
     Repaint(picture_.rect());
 }
 
@@ -206,42 +178,61 @@ QRegion DrawingSurface::Uncovered(const QRect& area) const {
     return uncovered;
 }
 
-void DrawingSurface::CoverClientArea() {
+void DrawingSurface::CoverClientArea(Fit fit) {
     const qreal ratio = devicePixelRatioF();
-    const QSize wanted = size() * ratio;
-    if (ratio == ratio_ && picture_.width() >= wanted.width() &&
-        picture_.height() >= wanted.height()) {
+    // The present drawing at the new pixel ratio.
+    const QSize kept = picture_.size() * (ratio / ratio_);
+    QSize wanted = size() * ratio;
+    if (fit == Fit::Grow) {
+        wanted = wanted.expandedTo(kept);
+    }
+    wanted = WithinBounds(wanted);
+    if (ratio == ratio_ && picture_.size() == wanted) {
         return;
     }
-    // The picture only grows: what is drawn keeps its place at the top-left corner, and the
-    // new area shows the background until something is drawn there.
-    const double scale = ratio / ratio_;
-    const QSize kept = picture_.size() * scale;
-    QImage grown(wanted.expandedTo(kept), QImage::Format_RGB32);
-    grown.fill(palette().color(QPalette::Window));
+    // What is drawn keeps its place at the top-left corner, and any new area shows the
+    // background until something is drawn there.
+    QImage covering(wanted, QImage::Format_RGB32);
+    covering.fill(Background());
     if (!picture_.isNull()) {
         // After a move to a screen of another pixel ratio the drawing keeps its logical place.
-        QPainter painter(&grown);
+        QPainter painter(&covering);
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(kept)), picture_);
     }
-    picture_ = grown;
+    picture_ = covering;
     ratio_ = ratio;
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    CoverClientArea();
+    CoverClientArea(Fit::Grow);
+    resize_settled_.start();
 }
 
 void DrawingSurface::paintEvent(QPaintEvent* event) {
-    CoverClientArea();
+    CoverClientArea(Fit::Grow);
     unpainted_.Clear();
     // The picture is in device pixels, so each of its pixels lands on one pixel of the screen.
-    // The rectangles are copied one by one: their bounds may span the whole window.
+    // The rectangles are copied one by one: their bounds may span the whole window. Beyond a
+    // picture held smaller than the window, the background.
     QPainter painter(this);
+    const QRectF pictured(QPointF(0, 0), QSizeF(picture_.size()) / ratio_);
     for (const QRect& area : event->region()) {
-        const QRectF source(QPointF(area.topLeft()) * ratio_, QSizeF(area.size()) * ratio_);
-        painter.drawImage(QRectF(area), picture_, source);
+        const QRectF shown = QRectF(area) & pictured;
+        if (!shown.isEmpty()) {
+            const QRectF source(shown.topLeft() * ratio_, shown.size() * ratio_);
+            painter.drawImage(shown, picture_, source);
+        }
+        if (shown != QRectF(area)) {
+            for (const QRect& beyond : QRegion(area).subtracted(pictured.toAlignedRect())) {
+                painter.fillRect(beyond, Background());
+            }
+        }
+    }
+    if (overlay_) {
+        const QTransform user_to_logical =
+            QTransform::fromScale(scale_.pixels_per_unit_x, scale_.pixels_per_unit_y);
+        overlay_(painter, user_to_logical);
     }
 }
 

@@ -1,24 +1,39 @@
 // The retained drawing surface of a form: a picture the size of the client area, in device
-// pixels, that the form's drawing goes into and that every repaint shows. Its user scale maps
-// user units onto the client area with the origin at the top-left corner and y downwards.
+// pixels, that the form's drawing goes into and that every repaint shows, and beside it the
+// vector record of the same drawing, from which the exports are made. Its user scale maps user
+// units onto the client area with the origin at the top-left corner and y downwards.
 #pragma once
 
 #include <QColor>
 #include <QImage>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
+#include "shell/drawing_record.h"
 #include "shell/qt/repaint_tiles.h"
 #include "shell/runtime.h"
 #include "shell/values.h"
 
 namespace catena {
 
+// Drawn over the drawing, never into it: the painter is in the device's coordinates, and the
+// transform takes the user units of the scale in force onto them.
+using DrawingOverlay = std::function<void(QPainter& painter, const QTransform& user_to_device)>;
+
 class DrawingSurface : public QWidget {
     Q_OBJECT
 
   public:
+    // The picture never takes more than this, whatever the size of the window: a larger window
+    // shows the drawing clipped to the picture's top-left part.
+    static constexpr int kLargestSide = 16384;              // device pixels
+    static constexpr qsizetype kLargestPixels = 1 << 26;    // 256 MiB at 4 bytes a pixel
+    // How long after the last resize the picture is trimmed to the client area.
+    static constexpr int kResizeSettleMilliseconds = 250;
+
     explicit DrawingSurface(QWidget* parent = nullptr);
 
     // Either mode puts the origin at the top-left corner; centimetres also sets the units.
@@ -27,8 +42,8 @@ class DrawingSurface : public QWidget {
     // is fixed now, from the present size of the client area.
     void SetScaleWidth(float width);
     void SetScaleHeight(float height);
-    float ScaleWidth() const { return scale_width_; }
-    float ScaleHeight() const { return scale_height_; }
+    float ScaleWidth() const { return scale_.width; }
+    float ScaleHeight() const { return scale_.height; }
     // Pen width in pixels, 1 to 3.
     void SetDrawWidth(int width);
 
@@ -40,27 +55,41 @@ class DrawingSurface : public QWidget {
     // The retained picture, in device pixels, and its device pixels per logical pixel.
     const QImage& Picture() const { return picture_; }
     qreal PictureRatio() const { return ratio_; }
+    // Every drawing call since the last Cls.
+    const DrawingRecord& Record() const { return record_; }
+    QColor Foreground() const;
+    QColor Background() const;
+
+    // Painted over the picture at every repaint; an empty overlay paints nothing.
+    void SetOverlay(DrawingOverlay overlay);
+    // The whole client area repainted at the next turn of the event loop, as when the overlay
+    // changed.
+    void RepaintAll() { update(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void CoverClientArea();
+    // While a resize goes on the picture only grows, so that a window made smaller and larger
+    // again keeps its drawing; once it settles the picture fits the client area.
+    enum class Fit { Grow, Trim };
+    void CoverClientArea(Fit fit);
     // Schedules the repaint of what was drawn, given in device pixels.
     void Repaint(const QRect& device_area);
     // The part of the area, in logical pixels, that no control on the surface covers.
     QRegion Uncovered(const QRect& area) const;
     QPointF ToDevice(float x, float y) const;
-    QColor PenColour(std::optional<Colour> colour) const;
+    QRgb PenColour(std::optional<Colour> colour) const;
+    void SetScale(const UserScale& scale);
 
     QImage picture_;
+    DrawingRecord record_;
     RepaintTiles unpainted_;  // drawn on since the last repaint
+    QTimer resize_settled_;
+    DrawingOverlay overlay_;
     qreal ratio_ = 1;
-    float scale_width_ = 0;
-    float scale_height_ = 0;
-    double pixels_per_unit_x_ = 1;  // logical pixels
-    double pixels_per_unit_y_ = 1;
+    UserScale scale_;
     int draw_width_ = 1;
 };
 

@@ -9,7 +9,7 @@ int TilesFor(int pixels) {
 
 }  // namespace
 
-std::vector<QRect> RepaintTiles::Add(const QRect& area, QSize extent) {
+const std::vector<QRect>& RepaintTiles::Add(const QRect& area, QSize extent) {
     if (extent != extent_) {
         extent_ = extent;
         columns_ = TilesFor(extent.width());
@@ -17,11 +17,11 @@ std::vector<QRect> RepaintTiles::Add(const QRect& area, QSize extent) {
                             static_cast<std::size_t>(TilesFor(extent.height())),
                         false);
     }
-    std::vector<QRect> added;
+    added_.clear();
     const QRect widget(QPoint(0, 0), extent_);
     const QRect inside = area & widget;
     if (inside.isEmpty()) {
-        return added;
+        return added_;
     }
     const int first_column = inside.left() / kSide;
     const int last_column = inside.right() / kSide;
@@ -34,12 +34,12 @@ std::vector<QRect> RepaintTiles::Add(const QRect& area, QSize extent) {
             for (; column <= last_column && !Waiting(column, row); ++column) {
                 Waiting(column, row) = true;
             }
-            added.push_back(
+            added_.push_back(
                 QRect(run_start * kSide, row * kSide, (column - run_start) * kSide, kSide) &
                 widget);
         }
     }
-    return added;
+    return added_;
 }
 
 void RepaintTiles::Clear() {

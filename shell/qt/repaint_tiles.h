@@ -16,8 +16,8 @@ class RepaintTiles {
 
     // The tiles of a widget of that size that the area touches and that did not wait yet, from
     // now on waiting: one rectangle for each run of them along a row of tiles, clipped to the
-    // widget. A new size starts afresh, with no tile waiting.
-    std::vector<QRect> Add(const QRect& area, QSize extent);
+    // widget, valid until the next call. A new size starts afresh, with no tile waiting.
+    const std::vector<QRect>& Add(const QRect& area, QSize extent);
     // All was repainted.
     void Clear();
 
@@ -27,6 +27,7 @@ class RepaintTiles {
     QSize extent_;
     int columns_ = 0;
     std::vector<bool> waiting_;  // row by row
+    std::vector<QRect> added_;   // kept, so that a dot allocates nothing
 };
 
 }  // namespace catena

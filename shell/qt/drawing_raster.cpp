@@ -1,0 +1,88 @@
+#include "shell/qt/drawing_raster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace catena {
+namespace {
+
+// The first pixel of a dot of that side centred on the coordinate, held near the device so that
+// a point far outside stays a whole number.
+int DotStart(double centre, int side, int extent) {
+    return static_cast<int>(
+        std::clamp(std::floor(centre - side / 2.0 + 0.5), -double(side), double(extent)));
+}
+
+}  // namespace
+
+bool IsFinite(QPointF point) {
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
+
+int DotSide(int pen_width, double device_per_logical) {
+    return static_cast<int>(pen_width * device_per_logical);
+}
+
+QRect DotPixels(QPointF centre, int side, QSize device) {
+    return QRect(DotStart(centre.x(), side, device.width()),
+                 DotStart(centre.y(), side, device.height()), side, side) &
+           QRect(QPoint(0, 0), device);
+}
+
+std::optional<QLineF> LineInside(const QLineF& line, const QRectF& area) {
+    const QPointF from = line.p1();
+    const double dx = line.dx();
+    const double dy = line.dy();
+    struct Edge {
+        double p, q;
+        bool vertical;  // the edge fixes x, else y
+        double at;
+    };
+    const std::array<Edge, 4> edges{{
+        {-dx, from.x() - area.left(), true, area.left()},
+        {dx, area.right() - from.x(), true, area.right()},
+        {-dy, from.y() - area.top(), false, area.top()},
+        {dy, area.bottom() - from.y(), false, area.bottom()},
+    }};
+    double enter = 0;
+    double leave = 1;
+    const Edge* enter_edge = nullptr;
+    const Edge* leave_edge = nullptr;
+    for (const Edge& edge : edges) {
+        if (edge.p == 0) {
+            if (edge.q < 0) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const double t = edge.q / edge.p;
+        if (edge.p < 0 && t > enter) {
+            enter = t;
+            enter_edge = &edge;
+        } else if (edge.p > 0 && t < leave) {
+            leave = t;
+            leave_edge = &edge;
+        }
+    }
+    if (enter > leave) {
+        return std::nullopt;
+    }
+    const auto at = [&](double t, const Edge* edge) {
+        QPointF point = from + QPointF(dx, dy) * t;
+        if (edge && edge->vertical) {
+            point.setX(edge->at);
+        } else if (edge) {
+            point.setY(edge->at);
+        }
+        return point;
+    };
+    return QLineF(enter_edge ? at(enter, enter_edge) : line.p1(),
+                  leave_edge ? at(leave, leave_edge) : line.p2());
+}
+
+QPen LinePen(const QColor& colour, double width) {
+    return QPen(colour, width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+}
+
+}  // namespace catena
