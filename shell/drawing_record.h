@@ -100,9 +100,9 @@ void DrawingRecord::ForEach(F&& f) const {
         DrawnCall call;
         call.pen_width = static_cast<int>((head >> kPenShift) & kPenMask);
         if (!(head & kForeground)) {
-            call.colour = Colour{static_cast<std::uint8_t>(head >> 16),
-                                 static_cast<std::uint8_t>(head >> 8),
-                                 static_cast<std::uint8_t>(head)};
+            call.colour =
+                Colour{static_cast<std::uint8_t>(head >> 16), static_cast<std::uint8_t>(head >> 8),
+                       static_cast<std::uint8_t>(head)};
         }
         call.scale = &scale;
         call.x1 = FloatAt(at + 1);

@@ -1,7 +1,12 @@
 // catena-trace: runs the plot window's logic without a window and prints every call it makes into
-// the runtime, one a line, in the order made. Message boxes are answered at once.
+// the runtime, one a line, in the order made. Message boxes are answered at once. On request,
+// what the calls drew is written as SVG, PNG or PDF by the program's own exports.
+#include <QColor>
+#include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -9,21 +14,108 @@
 
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
+#include "shell/drawing_record.h"
+#include "shell/qt/drawing_export.h"
+#include "shell/qt/twips.h"
 #include "shell/recording_runtime.h"
 #include "tools/trace_options.h"
 
 namespace catena {
 namespace {
 
-// Prints what the runtime recorded and forgets it, so that a long run does not pile up calls.
-void PrintCalls(RecordingRuntime& runtime, std::ostream& out) {
+// Without a window there is no desktop palette: the drawing is written in black on white, as
+// a figure for a printed page.
+constexpr QRgb kExportForeground = 0xff000000;
+constexpr QRgb kExportBackground = 0xffffffff;
+// The plot window's designed client area measured at this many dots per inch, when no size is
+// given.
+constexpr double kDesignedDotsPerInch = 96;
+
+// The drawing that the recorded calls make on a window of that size, recorded as the window's
+// surface records it.
+class TraceDrawing {
+  public:
+    explicit TraceDrawing(std::pair<int, int> size) : width_(size.first), height_(size.second) {}
+
+    void Add(const RecordedCall& call) {
+        using Kind = RecordedCall::Kind;
+        switch (call.kind) {
+            case Kind::Scale:
+                record_.SetScale(
+                    {call.x1, call.y1, width_ / double(call.x1), height_ / double(call.y1)});
+                break;
+            case Kind::Width:
+                pen_width_ = call.width;
+                break;
+            case Kind::PSet:
+                record_.AddPoint(call.x1, call.y1, pen_width_, call.colour);
+                break;
+            case Kind::Line:
+                record_.AddLine(call.x1, call.y1, call.x2, call.y2, pen_width_, call.colour);
+                break;
+            case Kind::Cls:
+                record_.Clear();
+                break;
+            default:
+                break;
+        }
+    }
+
+    DrawingView View() const {
+        return {&record_,
+                QSize(width_, height_),
+                QColor::fromRgb(kExportForeground),
+                QColor::fromRgb(kExportBackground),
+                {}};
+    }
+
+  private:
+    int width_;
+    int height_;
+    DrawingRecord record_;
+    int pen_width_ = 1;
+};
+
+std::pair<int, int> DesignedClientArea() {
+    return {TwipsToPixels(kForm4Layout.client_width, kDesignedDotsPerInch),
+            TwipsToPixels(kForm4Layout.client_height, kDesignedDotsPerInch)};
+}
+
+// The files asked for; false, with the reasons on standard error, when one was not written.
+bool WriteExports(const TraceOptions& options, const TraceDrawing& drawing) {
+    const DrawingView view = drawing.View();
+    std::vector<std::optional<QString>> failures;
+    if (!options.svg_path.empty()) {
+        failures.push_back(SaveSvg(view, QString::fromStdString(options.svg_path)));
+    }
+    if (!options.png_path.empty()) {
+        failures.push_back(
+            SavePng(view, options.png_scale.value_or(1), QString::fromStdString(options.png_path)));
+    }
+    if (!options.pdf_path.empty()) {
+        failures.push_back(SavePdf(view, QString::fromStdString(options.pdf_path)));
+    }
+    bool written = true;
+    for (const auto& failure : failures) {
+        if (failure) {
+            std::cerr << "catena-trace: " << failure->toStdString() << '\n';
+            written = false;
+        }
+    }
+    return written;
+}
+
+// Prints what the runtime recorded, adds its drawing and forgets it, so that a long run does not
+// pile up calls.
+void PrintCalls(RecordingRuntime& runtime, TraceDrawing& drawing, std::ostream& out) {
     for (const RecordedCall& call : runtime.calls) {
         out << FormatCall(call) << '\n';
+        drawing.Add(call);
     }
     runtime.calls.clear();
 }
 
-void RunTrace(const TraceOptions& options, std::ostream& out) {
+void RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ostream& out) {
     RecordingRuntime runtime(kForm4Layout);
     for (const auto& [control, text] : options.texts) {
         runtime.Type(control, text);
@@ -42,7 +134,7 @@ void RunTrace(const TraceOptions& options, std::ostream& out) {
             // The options have already refused names that are not buttons of the plot window.
             runtime.Click(event, handlers);
         }
-        PrintCalls(runtime, out);
+        PrintCalls(runtime, drawing, out);
         if (runtime.ended()) {
             return;
         }
@@ -59,7 +151,10 @@ int main(int argc, char** argv) {
         std::cerr << refused->reason << '\n';
         return 2;
     }
-    catena::RunTrace(std::get<catena::TraceOptions>(parsed), std::cout);
+    const auto& options = std::get<catena::TraceOptions>(parsed);
+    catena::TraceDrawing drawing(options.size.value_or(catena::DesignedClientArea()));
+    catena::RunTrace(options, drawing, std::cout);
     std::cout.flush();
-    return std::cout ? 0 : 1;
+    const bool exported = catena::WriteExports(options, drawing);
+    return std::cout && exported ? 0 : 1;
 }

@@ -104,6 +104,51 @@ std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) 
     return std::nullopt;
 }
 
+// A file name for an export; the writer reports what stops it from being written.
+template <std::string TraceOptions::*Path>
+std::optional<UsageError> SetPath(TraceOptions& options, std::string_view text) {
+    if (text.empty()) {
+        return Refuse("an export needs a file name");
+    }
+    options.*Path = text;
+    return std::nullopt;
+}
+
+std::optional<UsageError> SetScale(TraceOptions& options, std::string_view text) {
+    if (text != "1" && text != "2" && text != "4") {
+        return Refuse("--scale needs 1, 2 or 4");
+    }
+    options.png_scale = text[0] - '0';
+    return std::nullopt;
+}
+
+std::optional<int> WholeNumber(std::string_view text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// As large as a window's drawing can be: the surface holds at most 16384 pixels a side and
+// 2^26 pixels in all.
+constexpr long long kLargestSide = 16384;
+constexpr long long kLargestPixels = 1LL << 26;
+
+std::optional<UsageError> SetSize(TraceOptions& options, std::string_view text) {
+    const std::size_t by = text.find('x');
+    const auto width = WholeNumber(text.substr(0, by));
+    const auto height =
+        by == std::string_view::npos ? std::nullopt : WholeNumber(text.substr(by + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargestSide ||
+        *height > kLargestSide) {
+        return Refuse("--size needs WIDTHxHEIGHT in pixels, each from 1 to 16384");
+    }
+    options.size = std::pair{*width, *height};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::variant<TraceOptions, UsageError> ParseTraceArguments(std::span<const std::string_view> args) {
@@ -113,6 +158,11 @@ std::variant<TraceOptions, UsageError> ParseTraceArguments(std::span<const std::
         std::pair<std::string_view, Setter>{"--color", SetColour},
         std::pair<std::string_view, Setter>{"--segment", SetSegment},
         std::pair<std::string_view, Setter>{"--text", SetText},
+        std::pair<std::string_view, Setter>{"--svg", SetPath<&TraceOptions::svg_path>},
+        std::pair<std::string_view, Setter>{"--png", SetPath<&TraceOptions::png_path>},
+        std::pair<std::string_view, Setter>{"--pdf", SetPath<&TraceOptions::pdf_path>},
+        std::pair<std::string_view, Setter>{"--scale", SetScale},
+        std::pair<std::string_view, Setter>{"--size", SetSize},
     };
 
     TraceOptions options;
@@ -141,6 +191,19 @@ std::variant<TraceOptions, UsageError> ParseTraceArguments(std::span<const std::
         }
         if (refused) {
             return *refused;
+        }
+    }
+    if (options.png_scale && options.png_path.empty()) {
+        return Refuse("--scale is the scale of the --png file");
+    }
+    if (options.size) {
+        const long long scale = options.png_scale.value_or(1);
+        const long long width = options.size->first * scale;
+        const long long height = options.size->second * scale;
+        if (width > kLargestSide || height > kLargestSide || width * height > kLargestPixels) {
+            return Refuse(
+                "--size times --scale makes a picture larger than 16384 pixels a side "
+                "or 2^26 pixels in all");
         }
     }
     if (options.events.empty()) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,7 +18,8 @@ namespace catena {
 
 inline constexpr std::string_view kTraceUsage =
     "usage: catena-trace [--incr F] [--color N] [--segment NAME=TEXT]... "
-    "[--text CONTROL=TEXT]... [activate | click:Command1 ... click:Command6]...";
+    "[--text CONTROL=TEXT]... [--svg FILE] [--png FILE [--scale 1|2|4]] [--pdf FILE] "
+    "[--size WxH] [activate | click:Command1 ... click:Command6]...";
 
 struct TraceOptions {
     double Incr = 0.75;                          // Form2.Incr
@@ -27,6 +29,11 @@ struct TraceOptions {
     std::vector<std::pair<std::string, std::string>> texts;
     // In order; an empty name is the window's activation, any other a button's click.
     std::vector<std::string> events;
+    // Files that what the events drew is written to, when named.
+    std::string svg_path, png_path, pdf_path;
+    std::optional<int> png_scale;  // 1, 2 or 4 times the window's pixels; 1 when not given
+    // The window's client area in pixels, when not the plot window's designed one.
+    std::optional<std::pair<int, int>> size;
 };
 
 // A command line that the tool refuses, with the reason in one line.

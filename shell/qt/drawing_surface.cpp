@@ -21,7 +21,8 @@ bool IsUsableExtent(float extent) {
 // The size held within the picture's bounds, each side shrunk by the same factor when the whole
 // would take too much.
 QSize WithinBounds(QSize wanted) {
-    QSize held = wanted.boundedTo(QSize(DrawingSurface::kLargestSide, DrawingSurface::kLargestSide));
+    QSize held =
+        wanted.boundedTo(QSize(DrawingSurface::kLargestSide, DrawingSurface::kLargestSide));
     const double pixels = double(held.width()) * held.height();
     if (pixels > DrawingSurface::kLargestPixels) {
         const double shrink = std::sqrt(DrawingSurface::kLargestPixels / pixels);

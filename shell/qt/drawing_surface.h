@@ -9,19 +9,15 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <optional>
 
 #include "shell/drawing_record.h"
+#include "shell/qt/drawing_export.h"
 #include "shell/qt/repaint_tiles.h"
 #include "shell/runtime.h"
 #include "shell/values.h"
 
 namespace catena {
-
-// Drawn over the drawing, never into it: the painter is in the device's coordinates, and the
-// transform takes the user units of the scale in force onto them.
-using DrawingOverlay = std::function<void(QPainter& painter, const QTransform& user_to_device)>;
 
 class DrawingSurface : public QWidget {
     Q_OBJECT
@@ -29,8 +25,8 @@ class DrawingSurface : public QWidget {
   public:
     // The picture never takes more than this, whatever the size of the window: a larger window
     // shows the drawing clipped to the picture's top-left part.
-    static constexpr int kLargestSide = 16384;              // device pixels
-    static constexpr qsizetype kLargestPixels = 1 << 26;    // 256 MiB at 4 bytes a pixel
+    static constexpr int kLargestSide = 16384;            // device pixels
+    static constexpr qsizetype kLargestPixels = 1 << 26;  // 256 MiB at 4 bytes a pixel
     // How long after the last resize the picture is trimmed to the client area.
     static constexpr int kResizeSettleMilliseconds = 250;
 
@@ -59,6 +55,8 @@ class DrawingSurface : public QWidget {
     const DrawingRecord& Record() const { return record_; }
     QColor Foreground() const;
     QColor Background() const;
+    // What the surface shows, for the exports, without the overlay.
+    DrawingView View() const { return {&record_, size(), Foreground(), Background(), {}}; }
 
     // Painted over the picture at every repaint; an empty overlay paints nothing.
     void SetOverlay(DrawingOverlay overlay);
