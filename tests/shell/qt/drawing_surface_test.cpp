@@ -1,6 +1,8 @@
 // The retained drawing surface: user scale, dots and lines of each pen width, clearing, growing
-// with the window, and a picture that stays crisp at any device pixel ratio (this test also
-// runs with QT_SCALE_FACTOR=2).
+// with the window and trimmed once a resize settles, the vector record beside the picture, the
+// overlay, and a picture that stays crisp at any device pixel ratio (this test also runs with
+// QT_SCALE_FACTOR=2).
+#include <QPainter>
 #include <QTest>
 #include <cmath>
 #include <limits>
@@ -32,6 +34,19 @@ QRect BoundsOf(const QImage& picture, QRgb colour, int* count = nullptr) {
     return bounds;
 }
 
+// Counts the paint events that a widget receives.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 }  // namespace
 
 class DrawingSurfaceTest : public QObject {
@@ -49,10 +64,16 @@ class DrawingSurfaceTest : public QObject {
     void WithoutAColourTheForegroundIsUsed();
     void ClsErasesToTheBackground();
     void GrowingKeepsTheDrawingAndTheScale();
-    void ShrinkingLosesNothing();
+    void ShrinkingAndGrowingWhileResizingLosesNothing();
+    void OnceAResizeSettlesThePictureFitsTheClientArea();
+    void AWindowLargerThanThePictureShowsTheDrawingClipped();
     void ScreenShowsThePicturePixelForPixel();
     void BadNumbersDrawNothingAndKeepTheScale();
+    void LineThatMissesTheClientAreaNeitherDrawsNorWaitsForARepaint_data();
+    void LineThatMissesTheClientAreaNeitherDrawsNorWaitsForARepaint();
     void PenWidthIsHeldWithinOneToThree();
+    void RecordHoldsEveryCallSinceCls();
+    void OverlayIsShownButNeverDrawnIntoThePicture();
 
   private:
     DrawingSurface* surface_ = nullptr;
@@ -196,13 +217,58 @@ void DrawingSurfaceTest::GrowingKeepsTheDrawingAndTheScale() {
     QCOMPARE(picture.pixel(QPoint(150, 100) * ratio_), qRgb(0, 255, 0));
 }
 
-void DrawingSurfaceTest::ShrinkingLosesNothing() {
+void DrawingSurfaceTest::ShrinkingAndGrowingWhileResizingLosesNothing() {
     surface_->SetScaleWidth(600);
     surface_->SetScaleHeight(450);
     surface_->PSet(500, 400, kNavy);
     surface_->resize(200, 100);
     surface_->resize(600, 450);
     QCOMPARE(surface_->Picture().pixel(QPoint(500, 400) * ratio_), kNavyRgb);
+}
+
+void DrawingSurfaceTest::OnceAResizeSettlesThePictureFitsTheClientArea() {
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->PSet(100, 100, kNavy);
+    QTRY_COMPARE(surface_->Picture().size(), QSize(600, 450) * ratio_);
+    const qsizetype fitting = surface_->Picture().sizeInBytes();
+    QCOMPARE(fitting, qsizetype(600 * ratio_) * qsizetype(450 * ratio_) * 4);
+    surface_->resize(4000, 3000);
+    QCoreApplication::processEvents();
+    QVERIFY(surface_->Picture().sizeInBytes() >=
+            qsizetype(4000 * ratio_) * qsizetype(3000 * ratio_) * 4);
+    surface_->resize(600, 450);
+    // Trimmed a moment after the last resize; what is drawn keeps its place.
+    QTRY_COMPARE(surface_->Picture().sizeInBytes(), fitting);
+    QCOMPARE(surface_->Picture().pixel(QPoint(100, 100) * ratio_), kNavyRgb);
+    // What lay beyond the trimmed picture is background when the window grows again.
+    surface_->PSet(590, 440, kNavy);
+    surface_->resize(300, 200);
+    QTRY_COMPARE(surface_->Picture().size(), QSize(300, 200) * ratio_);
+    surface_->resize(600, 450);
+    QTRY_COMPARE(surface_->Picture().size(), QSize(600, 450) * ratio_);
+    QCOMPARE(surface_->Picture().pixel(QPoint(590, 440) * ratio_), background_);
+}
+
+void DrawingSurfaceTest::AWindowLargerThanThePictureShowsTheDrawingClipped() {
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->PSet(10, 10, kNavy);
+    surface_->resize(30000, 30000);
+    QCoreApplication::processEvents();
+    const QImage& picture = surface_->Picture();
+    QVERIFY(picture.width() <= DrawingSurface::kLargestSide);
+    QVERIFY(qsizetype(picture.width()) * picture.height() <= DrawingSurface::kLargestPixels);
+    QCOMPARE(picture.pixel(QPoint(10, 10) * ratio_), kNavyRgb);
+    // Drawing beyond the picture draws nothing and fails nowhere; the screen shows background.
+    surface_->SetScaleWidth(30000);
+    surface_->SetScaleHeight(30000);
+    surface_->PSet(29990, 29990, kNavy);
+    surface_->Line(0, 29000, 30000, 29000, kNavy);
+    const QImage corner = surface_->grab(QRect(29900, 29900, 100, 100)).toImage();
+    QCOMPARE(corner.pixel(QPoint(90, 90) * ratio_), background_);
+    surface_->resize(600, 450);
+    QTRY_COMPARE(surface_->Picture().size(), QSize(600, 450) * ratio_);
 }
 
 void DrawingSurfaceTest::ScreenShowsThePicturePixelForPixel() {
@@ -254,6 +320,41 @@ void DrawingSurfaceTest::BadNumbersDrawNothingAndKeepTheScale() {
     QCOMPARE(count, band.width() * band.height());
 }
 
+void DrawingSurfaceTest::LineThatMissesTheClientAreaNeitherDrawsNorWaitsForARepaint_data() {
+    constexpr float kHuge = std::numeric_limits<float>::max();
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QLineF>("line");
+    for (int width : {1, 3}) {
+        QTest::addRow("pen %d, above, from far outside", width)
+            << width << QLineF(-kHuge, -40, kHuge, -30);
+        QTest::addRow("pen %d, past the corner, from far outside", width)
+            << width << QLineF(-kHuge, 0, 0, -kHuge);
+        QTest::addRow("pen %d, beside, far down", width)
+            << width << QLineF(650, -kHuge, 700, kHuge);
+        QTest::addRow("pen %d, near the left edge", width) << width << QLineF(-20, 10, -8, 400);
+    }
+}
+
+void DrawingSurfaceTest::LineThatMissesTheClientAreaNeitherDrawsNorWaitsForARepaint() {
+    QFETCH(int, width);
+    QFETCH(QLineF, line);
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->SetDrawWidth(width);
+    PaintCounter paints(surface_);
+    QCoreApplication::processEvents();
+    paints.count = 0;
+    const QImage before = surface_->Picture();
+
+    surface_->Line(line.x1(), line.y1(), line.x2(), line.y2(), kNavy);
+    QCoreApplication::processEvents();
+    QCOMPARE(surface_->Picture(), before);
+    QCOMPARE(paints.count, 0);
+    // A line that crosses the client area does wait for one.
+    surface_->Line(0, 100, 600, 100, kNavy);
+    QTRY_VERIFY(paints.count > 0);
+}
+
 void DrawingSurfaceTest::PenWidthIsHeldWithinOneToThree() {
     surface_->SetScaleWidth(600);
     surface_->SetScaleHeight(450);
@@ -264,6 +365,55 @@ void DrawingSurfaceTest::PenWidthIsHeldWithinOneToThree() {
     surface_->SetDrawWidth(99);
     surface_->PSet(100, 100, kNavy);
     QCOMPARE(BoundsOf(surface_->Picture(), kNavyRgb).width(), int(3 * ratio_));
+}
+
+void DrawingSurfaceTest::RecordHoldsEveryCallSinceCls() {
+    surface_->SetScaleWidth(1200);
+    surface_->SetScaleHeight(900);
+    surface_->SetDrawWidth(2);
+    surface_->Line(0, 450, 1200, 450, std::nullopt);
+    surface_->Cls();
+    surface_->PSet(400, 300, kNavy);
+    surface_->SetDrawWidth(3);
+    surface_->Line(10, 20, 30, 40, std::nullopt);
+
+    struct Seen {
+        DrawnCall::Kind kind;
+        float x1, y1, x2, y2;
+        int pen;
+        std::optional<Colour> colour;
+        UserScale scale;
+    };
+    std::vector<Seen> seen;
+    surface_->Record().ForEach([&](const DrawnCall& call) {
+        seen.push_back({call.kind, call.x1, call.y1, call.x2, call.y2, call.pen_width, call.colour,
+                        *call.scale});
+    });
+    QCOMPARE(seen.size(), std::size_t(2));
+    // 1200 units across 600 pixels, 900 down 450.
+    const UserScale scale{1200, 900, 0.5, 0.5};
+    QVERIFY(seen[0].kind == DrawnCall::Kind::Point && seen[0].x1 == 400 && seen[0].y1 == 300 &&
+            seen[0].pen == 2 && seen[0].colour == kNavy && seen[0].scale == scale);
+    QVERIFY(seen[1].kind == DrawnCall::Kind::Line && seen[1].x1 == 10 && seen[1].y1 == 20 &&
+            seen[1].x2 == 30 && seen[1].y2 == 40 && seen[1].pen == 3 && !seen[1].colour &&
+            seen[1].scale == scale);
+}
+
+void DrawingSurfaceTest::OverlayIsShownButNeverDrawnIntoThePicture() {
+    surface_->SetScaleWidth(1200);
+    surface_->SetScaleHeight(900);
+    const QImage before = surface_->Picture();
+    // A red square over user (200, 200) to (400, 400): pixels 100 to 200.
+    surface_->SetOverlay([](QPainter& painter, const QTransform& user_to_device) {
+        painter.fillRect(user_to_device.mapRect(QRectF(200, 200, 200, 200)), Qt::red);
+    });
+    QImage shown = surface_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixel(QPoint(150, 150) * ratio_), qRgb(255, 0, 0));
+    QCOMPARE(shown.pixel(QPoint(250, 150) * ratio_), background_);
+    QCOMPARE(surface_->Picture(), before);
+    surface_->SetOverlay({});
+    shown = surface_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.pixel(QPoint(150, 150) * ratio_), background_);
 }
 
 }  // namespace catena

@@ -1,0 +1,101 @@
+// The vector record of a drawing: every point and line since the last Cls, in order, with its pen,
+// its colour or the foreground mark, and the user scale in force when it was drawn.
+#include "shell/drawing_record.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace catena {
+namespace {
+
+using Kind = DrawnCall::Kind;
+
+constexpr UserScale kScreen{600, 450, 1.25, 1.5};
+constexpr UserScale kTaller{600, 600, 1.25, 1.125};
+
+struct Seen {
+    Kind kind;
+    float x1, y1, x2, y2;
+    int pen_width;
+    std::optional<Colour> colour;
+    UserScale scale;
+    friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+std::vector<Seen> Calls(const DrawingRecord& record) {
+    std::vector<Seen> seen;
+    record.ForEach([&](const DrawnCall& call) {
+        seen.push_back({call.kind, call.x1, call.y1, call.x2, call.y2, call.pen_width, call.colour,
+                        *call.scale});
+    });
+    return seen;
+}
+
+TEST(DrawingRecordTest, KeepsEveryCallInOrderWithItsScalePenAndColour) {
+    DrawingRecord record;
+    record.SetScale(kScreen);
+    record.AddLine(310, 0, 310, 450, 2, std::nullopt);
+    record.AddPoint(334.66f, 189.78f, 2, Colour{0, 0, 128});
+    record.SetScale(kTaller);
+    record.AddPoint(-1e30f, 7.5f, 3, Colour{255, 255, 0});
+    record.AddLine(0, 300, 600, 300, 1, Colour{1, 2, 3});
+
+    const std::vector<Seen> expected{
+        {Kind::Line, 310, 0, 310, 450, 2, std::nullopt, kScreen},
+        {Kind::Point, 334.66f, 189.78f, 0, 0, 2, Colour{0, 0, 128}, kScreen},
+        {Kind::Point, -1e30f, 7.5f, 0, 0, 3, Colour{255, 255, 0}, kTaller},
+        {Kind::Line, 0, 300, 600, 300, 1, Colour{1, 2, 3}, kTaller},
+    };
+    EXPECT_EQ(Calls(record), expected);
+    EXPECT_EQ(record.Calls(), 4u);
+    EXPECT_EQ(record.Scale(), kTaller);
+}
+
+TEST(DrawingRecordTest, PenWidthsAreHeldWithinOneToThree) {
+    DrawingRecord record;
+    record.AddPoint(1, 1, -5, std::nullopt);
+    record.AddPoint(1, 1, 99, std::nullopt);
+    const std::vector<Seen> seen = Calls(record);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].pen_width, 1);
+    EXPECT_EQ(seen[1].pen_width, 3);
+}
+
+TEST(DrawingRecordTest, ClearEmptiesItAndKeepsTheScaleInForce) {
+    DrawingRecord record;
+    record.SetScale(kScreen);
+    for (int i = 0; i < 1000; ++i) {
+        record.AddPoint(float(i), 1, 2, Colour{0, 0, 128});
+    }
+    const std::size_t full = record.Bytes();
+    record.Clear();
+    EXPECT_TRUE(Calls(record).empty());
+    EXPECT_EQ(record.Calls(), 0u);
+    EXPECT_LT(record.Bytes(), full / 10);
+    record.AddPoint(5, 6, 1, std::nullopt);
+    const std::vector<Seen> expected{{Kind::Point, 5, 6, 0, 0, 1, std::nullopt, kScreen}};
+    EXPECT_EQ(Calls(record), expected);
+}
+
+// A pass draws about a thousand points; the record keeps each in three words, and a scale that
+// is written as a width and then a height, with nothing drawn between, in one entry.
+TEST(DrawingRecordTest, PointsTakeTwelveBytesAndUnusedScalesNothing) {
+    DrawingRecord record;
+    const std::size_t empty = record.Bytes();
+    for (int pass = 0; pass < 100; ++pass) {
+        record.SetScale({600, 0, 1.25, 1});
+        record.SetScale(kScreen);
+    }
+    EXPECT_EQ(record.Bytes(), empty);
+    constexpr std::size_t kPoints = 100'000;
+    for (std::size_t i = 0; i < kPoints; ++i) {
+        record.AddPoint(float(i), 1, 2, Colour{0, 0, 128});
+    }
+    // The vector's spare capacity at most doubles what the points need.
+    EXPECT_GE(record.Bytes(), 12 * kPoints);
+    EXPECT_LE(record.Bytes(), 2 * 12 * kPoints + empty);
+}
+
+}  // namespace
+}  // namespace catena
