@@ -1,11 +1,13 @@
 #include "shell/qt/drawing_export.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <cerrno>
 #include <cmath>
 
 #include "shell/qt/drawing_raster.h"
@@ -81,39 +83,53 @@ QString Quoted(const QString& path) {
         QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
-// Why the file could not be written, as the user can mend it.
-QString FailureReason(const QString& path, const QSaveFile& file) {
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    if (!folder.exists()) {
-        return QString::fromUtf8("la cartella %1 non esiste").arg(Quoted(folder.filePath()));
-    }
-    if (!folder.isDir()) {
-        return QString::fromUtf8("%1 non è una cartella").arg(Quoted(folder.filePath()));
-    }
-    if (file.error() == QFileDevice::ResourceError) {
-        return QString::fromUtf8("il disco è pieno");
-    }
-    if (target.isDir()) {
-        return QString::fromUtf8("con quel nome c'è già una cartella");
-    }
-    if (file.error() == QFileDevice::OpenError || file.error() == QFileDevice::PermissionsError) {
-        return QString::fromUtf8("non si hanno i permessi per scrivere in quella cartella");
-    }
-    return QString::fromUtf8("errore di scrittura (%1)").arg(file.errorString());
+QString SaveFailure(const QString& path, const QString& reason) {
+    return QString::fromUtf8("Impossibile salvare il disegno in %1: %2.").arg(Quoted(path), reason);
 }
 
-QString SaveFailure(const QString& path, const QSaveFile& file) {
-    return QString::fromUtf8("Impossibile salvare il disegno in %1: %2.")
-        .arg(Quoted(path), FailureReason(path, file));
+QString DiskFull() {
+    return QString::fromUtf8("il disco è pieno");
 }
 
-// Opens the temporary file, lets write fill it and puts it in place of the target.
-template <typename Write>
-std::optional<QString> Save(const QString& path, Write write) {
+// Why the temporary file beside the target could not be made, from the system's own reason.
+QString OpenFailure(const QString& path, int error, const QSaveFile& file) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        return QString::fromUtf8("la cartella %1 non esiste").arg(Quoted(folder));
+    }
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return QString::fromUtf8("non si hanno i permessi per scrivere nella cartella %1")
+                .arg(Quoted(folder));
+        case EROFS:
+            return QString::fromUtf8("il disco è di sola lettura");
+        case ENOSPC:
+        case EDQUOT:
+            return DiskFull();
+        default:
+            return QString::fromUtf8("errore del sistema (%1)").arg(file.errorString());
+    }
+}
+
+// Writes the whole file beside the target and puts it in place of the target. A local file
+// that takes fewer bytes than it is given has run out of room.
+std::optional<QString> Save(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !write(file) || !file.commit()) {
-        return SaveFailure(path, file);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return SaveFailure(path, OpenFailure(path, errno, file));
+    }
+    if (file.write(bytes) != bytes.size()) {
+        return SaveFailure(
+            path, file.error() == QFileDevice::NoError || file.error() == QFileDevice::ResourceError
+                      ? DiskFull()
+                      : QString::fromUtf8("errore di scrittura (%1)").arg(file.errorString()));
+    }
+    if (!file.commit()) {
+        return SaveFailure(
+            path, file.error() == QFileDevice::ResourceError
+                      ? DiskFull()
+                      : QString::fromUtf8("errore di scrittura (%1)").arg(file.errorString()));
     }
     return std::nullopt;
 }
@@ -173,45 +189,45 @@ void RenderFitted(QPainter& painter, const DrawingView& view, const QRectF& targ
 }
 
 std::optional<QString> SavePng(const DrawingView& view, int scale, const QString& path) {
-    const QImage image = DrawingImage(view, scale);
-    return Save(path, [&](QSaveFile& file) { return image.save(&file, "PNG"); });
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    DrawingImage(view, scale).save(&png, "PNG");
+    return Save(path, png.data());
 }
 
 std::optional<QString> SaveSvg(const DrawingView& view, const QString& path) {
-    return Save(path, [&](QSaveFile& file) {
-        const QSizeF size = TrueShapeSize(view);
+    const QSizeF size = TrueShapeSize(view);
+    QBuffer svg_bytes;
+    svg_bytes.open(QIODevice::WriteOnly);
+    {
         QSvgGenerator svg;
-        svg.setOutputDevice(&file);
+        svg.setOutputDevice(&svg_bytes);
         svg.setResolution(kExportDotsPerInch);
         svg.setSize(size.toSize());
         svg.setViewBox(QRectF(QPointF(0, 0), size));
         svg.setTitle(kTitle);
-        QPainter painter;
-        if (!painter.begin(&svg)) {
-            return false;
-        }
+        QPainter painter(&svg);
         RenderFitted(painter, view, QRectF(QPointF(0, 0), size));
-        return painter.end();
-    });
+    }
+    return Save(path, svg_bytes.data());
 }
 
 std::optional<QString> SavePdf(const DrawingView& view, const QString& path) {
-    return Save(path, [&](QSaveFile& file) {
-        const QSizeF size = TrueShapeSize(view);
-        QPdfWriter pdf(&file);
+    const QSizeF size = TrueShapeSize(view);
+    QBuffer pdf_bytes;
+    pdf_bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&pdf_bytes);
         pdf.setTitle(kTitle);
         pdf.setCreator(kTitle);
         pdf.setResolution(kExportDotsPerInch);
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         pdf.setPageSize(QPageSize(size * (kPointsPerInch / kExportDotsPerInch), QPageSize::Point,
                                   QString(), QPageSize::ExactMatch));
-        QPainter painter;
-        if (!painter.begin(&pdf)) {
-            return false;
-        }
+        QPainter painter(&pdf);
         RenderFitted(painter, view, QRectF(0, 0, pdf.width(), pdf.height()));
-        return painter.end();
-    });
+    }
+    return Save(path, pdf_bytes.data());
 }
 
 }  // namespace catena
