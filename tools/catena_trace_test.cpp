@@ -1,14 +1,21 @@
-// catena-trace as a user runs it: the lines it prints for a few command lines, and the usage
-// errors for bad ones.
+// catena-trace as a user runs it: the lines it prints for a few command lines, the files it
+// exports against those lines, and the usage errors for bad ones.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,6 +158,172 @@ TEST(CatenaTrace, ManyMessagesAndLongTextsComeThroughWhole) {
     EXPECT_EQ(Count(long_text.out, "text Text1 \"0\""), 1);
 }
 
+// Drawn things by colour: "pset #000080", "line fore".
+using Tally = std::map<std::string, long>;
+
+// What the trace says was drawn since its last "cls".
+Tally DrawnByTrace(const std::vector<std::string>& lines) {
+    Tally tally;
+    for (const std::string& line : lines) {
+        if (line == "cls") {
+            tally.clear();
+        } else if (line.starts_with("pset ") || line.starts_with("line ")) {
+            const std::string colour = line.substr(line.rfind(' ') + 1);
+            ++tally[line.substr(0, 4) + " " + (colour == "fore" ? "#000000" : colour)];
+        }
+    }
+    return tally;
+}
+
+// The squares and strokes of an exported SVG, by the fill or stroke of their group; the
+// background is the one white rectangle.
+Tally DrawnInSvg(const std::string& svg) {
+    Tally tally;
+    QXmlStreamReader xml(QByteArray::fromStdString(svg));
+    std::vector<std::string> colours{""};
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"g") {
+            const auto fill = xml.attributes().value("fill").toString().toStdString();
+            const auto stroke = xml.attributes().value("stroke").toString().toStdString();
+            colours.push_back(fill != "none" && !fill.empty() ? fill : stroke);
+        } else if (xml.isStartElement() && xml.name() == u"rect") {
+            ++tally["pset " + colours.back()];
+        } else if (xml.isStartElement() && xml.name() == u"polyline") {
+            ++tally["line " + colours.back()];
+        } else if (xml.isEndElement() && xml.name() == u"g") {
+            colours.pop_back();
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(tally["pset #ffffff"], 1);
+    tally.erase("pset #ffffff");
+    return tally;
+}
+
+struct TracePoint {
+    float x, y;
+    QRgb colour;
+};
+
+std::vector<TracePoint> PointsOf(const std::vector<std::string>& lines) {
+    std::vector<TracePoint> points;
+    for (const std::string& line : lines) {
+        std::istringstream in(line);
+        std::string kind, colour;
+        float x = 0, y = 0;
+        if (in >> kind >> x >> y >> colour && kind == "pset") {
+            // The foreground is black in the exports of the trace.
+            const QRgb rgb = colour == "fore" ? 0 : QRgb(std::stoul(colour.substr(1), nullptr, 16));
+            points.push_back({x, y, 0xff000000 | rgb});
+        }
+    }
+    return points;
+}
+
+// Whether the image holds that colour within a pixel of the place.
+bool ColourNear(const QImage& image, QPointF place, QRgb colour) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint at(int(place.x()) + dx, int(place.y()) + dy);
+            if (image.rect().contains(at) && image.pixel(at) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The plot window's designed client area, 10605 x 6780 twips, at 96 dots per inch.
+constexpr int kDesignedWidth = 707;
+constexpr int kDesignedHeight = 452;
+
+TEST(CatenaTraceExport, SvgHoldsWhatTheTraceDrewAndTheTraceStaysAsItWas) {
+    QTemporaryDir folder;
+    const std::string svg = folder.filePath("passes.svg").toStdString();
+    const std::vector<std::string> events{"activate", "click:Command4", "click:Command2",
+                                          "click:Command6"};
+    std::vector<std::string> args{"--svg", svg};
+    args.insert(args.end(), events.begin(), events.end());
+    const TraceRun exported = RunTrace(args);
+    const TraceRun plain = RunTrace(events);
+    ASSERT_EQ(exported.status, 0) << exported.err;
+    EXPECT_EQ(exported.err, "");
+    EXPECT_EQ(exported.out, plain.out);
+    const Tally traced = DrawnByTrace(plain.out);
+    // After "Cancella": the axes, a pass without lines and one with second-level lines.
+    EXPECT_EQ(traced.at("line #000000"), 2);
+    EXPECT_EQ(DrawnInSvg(ReadFile(svg)), traced);
+}
+
+TEST(CatenaTraceExport, PdfShowsTheDrawingsColoursInTheirPlacesInTrueShape) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("pass.pdf");
+    const TraceRun run = RunTrace({"--pdf", pdf.toStdString(), "activate"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const QString page = folder.filePath("page");
+    const std::string command =
+        "pdftoppm -r 96 -png -singlefile '" + pdf.toStdString() + "' '" + page.toStdString() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << "pdftoppm (poppler-utils) is needed";
+    const QImage image(page + ".png");
+    // 600 x 450 units on 707 x 452 pixels, in true shape: 707 x 530.25, a unit 707/600 pixels.
+    const double pixels_per_unit = kDesignedWidth / 600.0;
+    EXPECT_EQ(image.width(), kDesignedWidth);
+    EXPECT_LE(std::abs(image.height() - 530), 1);
+    const auto place = [&](double x, double y) {
+        return QPointF(x * pixels_per_unit, y * pixels_per_unit);
+    };
+    EXPECT_TRUE(ColourNear(image, place(310, 40), qRgb(0, 0, 0)));  // the vertical axis
+    EXPECT_TRUE(ColourNear(image, place(40, 225), qRgb(0, 0, 0)));  // the horizontal axis
+    EXPECT_EQ(image.pixel(place(100, 100).toPoint()), qRgb(255, 255, 255));
+    // Every point that no later point of another colour covers shows in its colour.
+    const std::vector<TracePoint> points = PointsOf(run.out);
+    ASSERT_EQ(points.size(), 181u * 6);
+    long uncovered = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QPointF at = place(points[i].x, points[i].y);
+        const bool covered = std::any_of(points.begin() + i + 1, points.end(), [&](auto& later) {
+            const QPointF there = place(later.x, later.y);
+            return later.colour != points[i].colour && std::abs(there.x() - at.x()) < 4 &&
+                   std::abs(there.y() - at.y()) < 4;
+        });
+        if (!covered) {
+            ++uncovered;
+            EXPECT_TRUE(ColourNear(image, at, points[i].colour)) << "point " << i;
+        }
+    }
+    EXPECT_GT(uncovered, 500);
+}
+
+TEST(CatenaTraceExport, PngIsTheWindowSizeTimesTheScaleWithEachPointInPlace) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("pass.png");
+    const TraceRun designed = RunTrace({"--png", png.toStdString(), "--scale", "4"});
+    ASSERT_EQ(designed.status, 0) << designed.err;
+    const QImage image(png);
+    EXPECT_EQ(image.size(), QSize(kDesignedWidth, kDesignedHeight) * 4);
+    // The last point drawn, at four times: user units of 707/600 across and 452/450 down.
+    const TracePoint last = PointsOf(designed.out).back();
+    EXPECT_EQ(image.pixel(int(last.x * kDesignedWidth / 600.0 * 4),
+                          int(last.y * kDesignedHeight / 450.0 * 4)),
+              last.colour);
+
+    const TraceRun sized = RunTrace({"--size", "300x200", "--png", png.toStdString()});
+    ASSERT_EQ(sized.status, 0) << sized.err;
+    EXPECT_EQ(QImage(png).size(), QSize(300, 200));
+}
+
+TEST(CatenaTraceExport, FileThatCannotBeWrittenIsNamedAndTheTraceStillPrinted) {
+    QTemporaryDir folder;
+    const std::string target = folder.filePath("missing/pass.svg").toStdString();
+    const TraceRun run = RunTrace({"--svg", target});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(CountStarting(run.out, "pset "), 181 * 6);
+    EXPECT_NE(run.err.find(target), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("non esiste"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
 struct BadCommandLine {
     const char* why;
     std::vector<std::string> args;
@@ -187,7 +360,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"click without button", {"click:"}},
                       BadCommandLine{"unknown event", {"Activate"}},
                       BadCommandLine{"line break in a refused value", {"--segment", "OA=1\n2"}},
-                      BadCommandLine{"option after an event", {"activate", "--color", "1"}}),
+                      BadCommandLine{"option after an event", {"activate", "--color", "1"}},
+                      BadCommandLine{"export without a file name", {"--svg", ""}},
+                      BadCommandLine{"scale other than 1 2 4", {"--png", "a.png", "--scale", "3"}},
+                      BadCommandLine{"scale without png", {"--scale", "2"}},
+                      BadCommandLine{"size without x", {"--size", "300"}},
+                      BadCommandLine{"size of no extent", {"--size", "0x200"}},
+                      BadCommandLine{"size too wide", {"--size", "20000x10"}},
+                      BadCommandLine{"size times scale too large",
+                                     {"--size", "8000x8000", "--png", "a.png", "--scale", "2"}}),
     [](const ::testing::TestParamInfo<BadCommandLine>& info) {
         std::string name = info.param.why;
         std::replace_if(
