@@ -1,13 +1,17 @@
 // What the user waits for on screen: a curve pass drawn into the retained picture of a plot
 // window whose client area is 1920 × 1080 pixels, and a calibration redraw (axes and 3600
-// points) in a window of the same size, each followed by the repaint that shows it. Runs on
-// the offscreen platform unless a display or another platform is given. The user waits for the
-// X server's share too, so the runs are timed by the wall clock.
+// points) in a window of the same size, each followed by the repaint that shows it; and a
+// repaint of the whole plot window at 1920 × 1080 and at 3840 × 2160. Runs on the offscreen
+// platform unless a display or another platform is given. The user waits for the X server's
+// share too, so the runs are timed by the wall clock, and each shown figure ends with one pixel
+// read back from the window, which the X server answers only after drawing what came before.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QPainter>
+#include <QScreen>
 #include <QWindow>
 #include <cstdlib>
 
@@ -22,8 +26,8 @@
 namespace catena::bench {
 namespace {
 
-constexpr int kClientWidth = 1920;
-constexpr int kClientHeight = 1080;
+constexpr QSize kClientArea(1920, 1080);
+constexpr QSize kLargeClientArea(3840, 2160);
 constexpr int kLongestWaitForScreenMilliseconds = 5000;
 
 // The forms measured here lead nowhere.
@@ -35,8 +39,9 @@ class NoNavigation final : public Navigator {
 
 // A form's window on screen with the measured client area.
 struct ShownForm {
-    explicit ShownForm(const FormLayout& layout) : window(layout), runtime(window, navigator) {
-        window.resize(kClientWidth, kClientHeight);
+    explicit ShownForm(const FormLayout& layout, QSize client_area = kClientArea)
+        : client_area(client_area), window(layout), runtime(window, navigator) {
+        window.resize(client_area);
         window.show();
         // Qt paints nothing until the window manager has mapped the window.
         QDeadlineTimer deadline(kLongestWaitForScreenMilliseconds);
@@ -47,12 +52,22 @@ struct ShownForm {
 
     // What the handler drew, on screen: the event loop given its turn, as when a handler
     // returns, repaints what waits for it.
-    void Show() { QCoreApplication::processEvents(); }
+    void Show() {
+        QCoreApplication::processEvents();
+        UntilDrawn();
+    }
 
     // The whole client area repainted, as after the window was covered.
     void RepaintAll() {
         window.Surface().repaint();
         QCoreApplication::processEvents();
+        UntilDrawn();
+    }
+
+    // A pixel read back from the window: the X server handles requests in order, so its answer
+    // comes once what was sent before it is drawn.
+    void UntilDrawn() {
+        benchmark::DoNotOptimize(window.screen()->grabWindow(window.winId(), 0, 0, 1, 1));
     }
 
     bool IsExposed() { return window.windowHandle() && window.windowHandle()->isExposed(); }
@@ -60,14 +75,14 @@ struct ShownForm {
     // False, with the run marked as skipped, unless the window is on screen with the measured
     // client area: a figure for a smaller or hidden window would mean nothing.
     bool OnScreenOrSkip(benchmark::State& state) {
-        if (IsExposed() && window.Surface().width() == kClientWidth &&
-            window.Surface().height() == kClientHeight) {
+        if (IsExposed() && window.Surface().size() == client_area) {
             return true;
         }
-        state.SkipWithError("the window is not on screen with a 1920 x 1080 client area");
+        state.SkipWithError("the window is not on screen with the measured client area");
         return false;
     }
 
+    QSize client_area;
     NoNavigation navigator;
     FormWindow window;
     QtRuntime runtime;
@@ -98,17 +113,57 @@ void PassIntoPicture(benchmark::State& state) {
 }
 BENCHMARK(PassIntoPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// For scale: the repaint of the whole client area, which a pass no longer needs.
+// The repaint of the whole client area, as after the window was covered, with the drawing of
+// an activation and a pass in it; the arguments are the client area's width and height.
 void RepaintOnly(benchmark::State& state) {
-    ShownForm form(kForm4Layout);
+    ShownForm form(kForm4Layout, QSize(int(state.range(0)), int(state.range(1))));
     if (!form.OnScreenOrSkip(state)) {
         return;
     }
+    MeasuredPlot measured(form.runtime);
+    form.Show();
     for (auto _ : state) {
         form.RepaintAll();
     }
 }
-BENCHMARK(RepaintOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RepaintOnly)
+    ->Args({kClientArea.width(), kClientArea.height()})
+    ->Args({kLargeClientArea.width(), kLargeClientArea.height()})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The floor under the figure above: a bare widget that copies a picture of its own size at
+// every repaint, with no controls over it, as any retained drawing in Qt must.
+class BarePicture final : public QWidget {
+  public:
+    explicit BarePicture(QSize size) : picture(size, QImage::Format_RGB32) {
+        picture.fill(Qt::white);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(size);
+    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, picture); }
+    QImage picture;
+};
+
+void BarePictureRepaint(benchmark::State& state) {
+    BarePicture widget(QSize(int(state.range(0)), int(state.range(1))));
+    widget.show();
+    QDeadlineTimer deadline(kLongestWaitForScreenMilliseconds);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) &&
+             !deadline.hasExpired());
+    for (auto _ : state) {
+        widget.repaint();
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(widget.screen()->grabWindow(widget.winId(), 0, 0, 1, 1));
+    }
+}
+BENCHMARK(BarePictureRepaint)
+    ->Args({kClientArea.width(), kClientArea.height()})
+    ->Args({kLargeClientArea.width(), kLargeClientArea.height()})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void CalibrationRedrawnAndShown(benchmark::State& state) {
     ShownForm form(kForm2Layout);
