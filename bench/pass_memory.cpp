@@ -1,15 +1,20 @@
 // Memory over many passes: the plot window on screen, as in the running program, draws and
 // shows 10,000 passes; the heap in use and the resident size are reported before and after.
-// Each pass draws into the same retained picture, so nothing should grow.
+// Each pass draws into the same retained picture, so nothing should grow but the vector record
+// of the drawing, whose own size is reported and set apart: the exports are made from it.
 //
 // Qt's painting threads come and go and leave the heap some tens of kilobytes up or down, so
 // growth is judged against what a leak would cost: one block left behind by every pass is at
 // least 32 bytes (glibc's smallest chunk), 320,000 bytes over 10,000 passes. Exits with 1 when
-// the heap grew by that much.
+// the heap, apart from the record, grew by that much.
+//
+// Then the window is made 8000 x 8000 pixels and 1920 x 1080 again: once the resize has
+// settled, the picture and the heap must be back where they were.
 #include <malloc.h>
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -34,8 +39,10 @@ class NoNavigation final : public catena::Navigator {
     void End() override {}
 };
 
+// Small blocks and the large ones that glibc maps on their own, as a picture is.
 long long HeapInUse() {
-    return static_cast<long long>(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 // A line of /proc/self/status, in kB.
@@ -76,24 +83,57 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kWarmUpPasses; ++i) {
         pass();
     }
+    const catena::DrawingRecord& record = window.Surface().Record();
+    const auto record_bytes = [&] { return static_cast<long long>(record.Bytes()); };
+    std::printf("record after %d passes: %zu calls in %lld bytes, %.1f bytes a call\n",
+                kWarmUpPasses, record.Calls(), record_bytes(),
+                double(record_bytes()) / double(record.Calls()));
+
     const long long heap_before = HeapInUse();
+    const long long record_before = record_bytes();
     const long long rss_before = StatusKilobytes("VmRSS");
     for (int i = 1; i <= kPasses; ++i) {
         pass();
         if (i % kReportEvery == 0) {
-            std::printf("after %5d passes: heap in use %lld bytes\n", i, HeapInUse());
+            std::printf("after %5d passes: heap in use %lld bytes, record %lld bytes\n", i,
+                        HeapInUse(), record_bytes());
         }
     }
     const long long heap_after = HeapInUse();
+    const long long record_growth = record_bytes() - record_before;
     const long long rss_after = StatusKilobytes("VmRSS");
 
     std::printf("passes measured: %d (after %d to warm up)\n", kPasses, kWarmUpPasses);
-    std::printf("heap in use: %lld bytes before, %lld after, growth %lld\n", heap_before,
-                heap_after, heap_after - heap_before);
+    std::printf(
+        "heap in use: %lld bytes before, %lld after, growth %lld, of which the record "
+        "%lld, the rest %lld\n",
+        heap_before, heap_after, heap_after - heap_before, record_growth,
+        heap_after - heap_before - record_growth);
     std::printf("VmRSS: %lld kB before, %lld kB after, growth %lld kB\n", rss_before, rss_after,
                 rss_after - rss_before);
-    const bool grew = heap_after - heap_before >= kSmallestBlock * kPasses;
+    const bool grew = heap_after - heap_before - record_growth >= kSmallestBlock * kPasses;
     std::printf("%s\n", grew ? "GROWTH: the heap grew by a block or more per pass"
-                             : "no growth: less than one block per pass");
-    return grew ? 1 : 0;
+                             : "no growth apart from the record: less than one block per pass");
+
+    // A large resize and back, then time for the resize to settle.
+    const long long heap_before_resize = HeapInUse();
+    window.resize(8000, 8000);
+    QCoreApplication::processEvents();
+    const long long heap_resized = HeapInUse();
+    window.resize(1920, 1080);
+    QCoreApplication::processEvents();
+    QDeadlineTimer settled(2 * catena::DrawingSurface::kResizeSettleMilliseconds);
+    while (!settled.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    const long long heap_after_resize = HeapInUse();
+    std::printf(
+        "resize to 8000 x 8000 and back: heap %lld bytes before, %lld at 8000 x 8000, "
+        "%lld after, kept %lld; picture %lld bytes\n",
+        heap_before_resize, heap_resized, heap_after_resize, heap_after_resize - heap_before_resize,
+        static_cast<long long>(window.Surface().Picture().sizeInBytes()));
+    const bool kept = heap_after_resize - heap_before_resize >= kSmallestBlock * kPasses;
+    std::printf("%s\n", kept ? "KEPT: the heap did not return after the resize"
+                             : "returned: the heap is back after the resize");
+    return grew || kept ? 1 : 0;
 }

@@ -3,7 +3,9 @@
 // that they show what the screen shows, redrawn at any size.
 //
 // A pass adds about a thousand calls and a session may add thousands of passes, so the calls are
-// packed into 32-bit words: a point takes 12 bytes, a line 20, a change of scale 28.
+// packed into 32-bit words: a point takes 12 bytes, a line 20, a change of scale 28. The words
+// are kept in blocks of a fixed size, so that a long record never stops a pass to move itself
+// and holds at most one block more than it needs.
 #pragma once
 
 #include <array>
@@ -57,13 +59,18 @@ class DrawingRecord {
     // Points and lines recorded.
     std::size_t Calls() const { return calls_; }
     // What the record holds on the heap.
-    std::size_t Bytes() const { return words_.capacity() * sizeof(std::uint32_t); }
+    std::size_t Bytes() const {
+        return blocks_.capacity() * sizeof(Block) + blocks_.size() * kBlockWords * sizeof(Word);
+    }
 
     // Calls f(const DrawnCall&) for every point and line, in the order drawn.
     template <typename F>
     void ForEach(F&& f) const;
 
   private:
+    using Word = std::uint32_t;
+    using Block = std::vector<Word>;
+    static constexpr std::size_t kBlockWords = 16384;  // 64 KiB
     // The first word of an entry: what it is, and for a point or a line its pen and colour.
     enum class Entry : std::uint32_t { Scale = 0, Point = 1, Line = 2 };
     static constexpr int kEntryShift = 28;
@@ -71,17 +78,24 @@ class DrawingRecord {
     static constexpr std::uint32_t kPenMask = 3;
     static constexpr std::uint32_t kForeground = 1u << 26;
     static constexpr std::size_t kScaleWords = 7;
+    static constexpr std::size_t kPointWords = 3;
+    static constexpr std::size_t kLineWords = 5;
 
-    void AddHead(Entry entry, int pen_width, std::optional<Colour> colour);
-    void AddFloat(float value) { words_.push_back(std::bit_cast<std::uint32_t>(value)); }
+    // Room for an entry of that many words in the last block; an entry never spans two.
+    void StartEntry(std::size_t words);
+    void AddHead(Entry entry, int pen_width, std::optional<Colour> colour, std::size_t words);
+    void Add(Word word) { blocks_.back().push_back(word); }
+    void AddFloat(float value) { Add(std::bit_cast<Word>(value)); }
     void AddScaleEntry();
-    float FloatAt(std::size_t at) const { return std::bit_cast<float>(words_[at]); }
-    double DoubleAt(std::size_t at) const {
-        return std::bit_cast<double>(std::array<std::uint32_t, 2>{words_[at], words_[at + 1]});
+    static float FloatAt(const Block& block, std::size_t at) {
+        return std::bit_cast<float>(block[at]);
+    }
+    static double DoubleAt(const Block& block, std::size_t at) {
+        return std::bit_cast<double>(std::array<Word, 2>{block[at], block[at + 1]});
     }
 
-    std::vector<std::uint32_t> words_;
-    std::size_t last_entry_ = 0;  // where the last entry starts
+    std::vector<Block> blocks_;
+    std::size_t last_entry_ = 0;  // where the last entry starts in the last block
     UserScale scale_;
     std::size_t calls_ = 0;
 };
@@ -89,33 +103,36 @@ class DrawingRecord {
 template <typename F>
 void DrawingRecord::ForEach(F&& f) const {
     UserScale scale;  // every record starts with the scale in force
-    for (std::size_t at = 0; at < words_.size();) {
-        const std::uint32_t head = words_[at];
-        const auto entry = static_cast<Entry>(head >> kEntryShift);
-        if (entry == Entry::Scale) {
-            scale = {FloatAt(at + 1), FloatAt(at + 2), DoubleAt(at + 3), DoubleAt(at + 5)};
-            at += kScaleWords;
-            continue;
+    for (const Block& block : blocks_) {
+        for (std::size_t at = 0; at < block.size();) {
+            const Word head = block[at];
+            const auto entry = static_cast<Entry>(head >> kEntryShift);
+            if (entry == Entry::Scale) {
+                scale = {FloatAt(block, at + 1), FloatAt(block, at + 2), DoubleAt(block, at + 3),
+                         DoubleAt(block, at + 5)};
+                at += kScaleWords;
+                continue;
+            }
+            DrawnCall call;
+            call.pen_width = static_cast<int>((head >> kPenShift) & kPenMask);
+            if (!(head & kForeground)) {
+                call.colour =
+                    Colour{static_cast<std::uint8_t>(head >> 16),
+                           static_cast<std::uint8_t>(head >> 8), static_cast<std::uint8_t>(head)};
+            }
+            call.scale = &scale;
+            call.x1 = FloatAt(block, at + 1);
+            call.y1 = FloatAt(block, at + 2);
+            if (entry == Entry::Line) {
+                call.kind = DrawnCall::Kind::Line;
+                call.x2 = FloatAt(block, at + 3);
+                call.y2 = FloatAt(block, at + 4);
+                at += kLineWords;
+            } else {
+                at += kPointWords;
+            }
+            f(static_cast<const DrawnCall&>(call));
         }
-        DrawnCall call;
-        call.pen_width = static_cast<int>((head >> kPenShift) & kPenMask);
-        if (!(head & kForeground)) {
-            call.colour =
-                Colour{static_cast<std::uint8_t>(head >> 16), static_cast<std::uint8_t>(head >> 8),
-                       static_cast<std::uint8_t>(head)};
-        }
-        call.scale = &scale;
-        call.x1 = FloatAt(at + 1);
-        call.y1 = FloatAt(at + 2);
-        if (entry == Entry::Line) {
-            call.kind = DrawnCall::Kind::Line;
-            call.x2 = FloatAt(at + 3);
-            call.y2 = FloatAt(at + 4);
-            at += 5;
-        } else {
-            at += 3;
-        }
-        f(static_cast<const DrawnCall&>(call));
     }
 }
 

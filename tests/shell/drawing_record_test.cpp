@@ -65,21 +65,21 @@ TEST(DrawingRecordTest, PenWidthsAreHeldWithinOneToThree) {
 TEST(DrawingRecordTest, ClearEmptiesItAndKeepsTheScaleInForce) {
     DrawingRecord record;
     record.SetScale(kScreen);
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < 100'000; ++i) {
         record.AddPoint(float(i), 1, 2, Colour{0, 0, 128});
     }
-    const std::size_t full = record.Bytes();
     record.Clear();
     EXPECT_TRUE(Calls(record).empty());
     EXPECT_EQ(record.Calls(), 0u);
-    EXPECT_LT(record.Bytes(), full / 10);
+    EXPECT_EQ(record.Bytes(), DrawingRecord().Bytes());
     record.AddPoint(5, 6, 1, std::nullopt);
     const std::vector<Seen> expected{{Kind::Point, 5, 6, 0, 0, 1, std::nullopt, kScreen}};
     EXPECT_EQ(Calls(record), expected);
 }
 
 // A pass draws about a thousand points; the record keeps each in three words, and a scale that
-// is written as a width and then a height, with nothing drawn between, in one entry.
+// is written as a width and then a height, with nothing drawn between, in one entry. 100,000
+// points span several blocks.
 TEST(DrawingRecordTest, PointsTakeTwelveBytesAndUnusedScalesNothing) {
     DrawingRecord record;
     const std::size_t empty = record.Bytes();
@@ -92,9 +92,9 @@ TEST(DrawingRecordTest, PointsTakeTwelveBytesAndUnusedScalesNothing) {
     for (std::size_t i = 0; i < kPoints; ++i) {
         record.AddPoint(float(i), 1, 2, Colour{0, 0, 128});
     }
-    // The vector's spare capacity at most doubles what the points need.
+    // Beyond what the points need, at most one block of 64 KiB and the list of blocks.
     EXPECT_GE(record.Bytes(), 12 * kPoints);
-    EXPECT_LE(record.Bytes(), 2 * 12 * kPoints + empty);
+    EXPECT_LE(record.Bytes(), 12 * kPoints + empty + 65536 + 1024);
 }
 
 }  // namespace
