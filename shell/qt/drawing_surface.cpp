@@ -157,10 +157,12 @@ void DrawingSurface::Repaint(const QRect& device_area) {
     if (device_area.isEmpty()) {
         return;
     }
-    const QRect area =
-        QRectF(QPointF(device_area.topLeft()) / ratio_, QSizeF(device_area.size()) / ratio_)
-            .toAlignedRect()
-            .adjusted(-1, -1, 1, 1);
+    // At one device pixel per pixel, as on most screens, the area needs no conversion.
+    const QRect logical = ratio_ == 1 ? device_area
+                                      : QRectF(QPointF(device_area.topLeft()) / ratio_,
+                                               QSizeF(device_area.size()) / ratio_)
+                                            .toAlignedRect();
+    const QRect area = logical.adjusted(-1, -1, 1, 1);
     for (const QRect& tiles : unpainted_.Add(area, size())) {
         update(Uncovered(tiles));
     }
