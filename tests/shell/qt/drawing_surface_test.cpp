@@ -251,24 +251,33 @@ void DrawingSurfaceTest::OnceAResizeSettlesThePictureFitsTheClientArea() {
 }
 
 void DrawingSurfaceTest::AWindowLargerThanThePictureShowsTheDrawingClipped() {
-    surface_->SetScaleWidth(600);
-    surface_->SetScaleHeight(450);
-    surface_->PSet(10, 10, kNavy);
-    surface_->resize(30000, 30000);
+    // The surface inside a window of ordinary size, so that the platform's own buffer stays
+    // small: only the surface's picture is measured here.
+    QWidget window;
+    window.resize(600, 450);
+    auto* surface = new DrawingSurface(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    surface->resize(600, 450);
+    surface->SetScaleWidth(600);
+    surface->SetScaleHeight(450);
+    surface->PSet(10, 10, kNavy);
+    surface->resize(30000, 30000);
     QCoreApplication::processEvents();
-    const QImage& picture = surface_->Picture();
+    const QImage& picture = surface->Picture();
     QVERIFY(picture.width() <= DrawingSurface::kLargestSide);
     QVERIFY(qsizetype(picture.width()) * picture.height() <= DrawingSurface::kLargestPixels);
+    QVERIFY(qsizetype(picture.width()) * picture.height() > DrawingSurface::kLargestPixels / 2);
     QCOMPARE(picture.pixel(QPoint(10, 10) * ratio_), kNavyRgb);
     // Drawing beyond the picture draws nothing and fails nowhere; the screen shows background.
-    surface_->SetScaleWidth(30000);
-    surface_->SetScaleHeight(30000);
-    surface_->PSet(29990, 29990, kNavy);
-    surface_->Line(0, 29000, 30000, 29000, kNavy);
-    const QImage corner = surface_->grab(QRect(29900, 29900, 100, 100)).toImage();
+    surface->SetScaleWidth(30000);
+    surface->SetScaleHeight(30000);
+    surface->PSet(29990, 29990, kNavy);
+    surface->Line(0, 29000, 30000, 29000, kNavy);
+    const QImage corner = surface->grab(QRect(29900, 29900, 100, 100)).toImage();
     QCOMPARE(corner.pixel(QPoint(90, 90) * ratio_), background_);
-    surface_->resize(600, 450);
-    QTRY_COMPARE(surface_->Picture().size(), QSize(600, 450) * ratio_);
+    surface->resize(600, 450);
+    QTRY_COMPARE(surface->Picture().size(), QSize(600, 450) * ratio_);
 }
 
 void DrawingSurfaceTest::ScreenShowsThePicturePixelForPixel() {
