@@ -4,7 +4,9 @@
 #include <QColor>
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -135,10 +137,20 @@ void RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ostream& 
             runtime.Click(event, handlers);
         }
         PrintCalls(runtime, drawing, out);
-        if (runtime.ended()) {
+        // Once the output fails, the rest of the trace would be lost as well.
+        if (!out || runtime.ended()) {
             return;
         }
     }
+}
+
+// True once everything printed has reached the output; otherwise says so on standard error.
+bool OutputWritten(std::ostream& out) {
+    if (out.flush()) {
+        return true;
+    }
+    std::cerr << "catena-trace: the output could not be written: " << std::strerror(errno) << '\n';
+    return false;
 }
 
 }  // namespace
@@ -151,10 +163,16 @@ int main(int argc, char** argv) {
         std::cerr << refused->reason << '\n';
         return 2;
     }
+    if (const auto* answer = std::get_if<catena::TraceAnswer>(&parsed)) {
+        std::cout << answer->text;
+        return catena::OutputWritten(std::cout) ? 0 : 1;
+    }
     const auto& options = std::get<catena::TraceOptions>(parsed);
     catena::TraceDrawing drawing(options.size.value_or(catena::DesignedClientArea()));
     catena::RunTrace(options, drawing, std::cout);
-    std::cout.flush();
-    const bool exported = catena::WriteExports(options, drawing);
-    return std::cout && exported ? 0 : 1;
+    // A trace cut short would export only part of the drawing.
+    if (!catena::OutputWritten(std::cout)) {
+        return 1;
+    }
+    return catena::WriteExports(options, drawing) ? 0 : 1;
 }

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <optional>
 
+#include "catena_version.h"
 #include "plot/plot_layout.h"
 #include "shell/values.h"
+#include "tools/calibration_factors.h"
 
 namespace catena {
 namespace {
@@ -21,6 +21,31 @@ constexpr std::array kSegmentNames{
 // The plot window's fields and buttons are those of its layout.
 bool IsPlotControl(std::string_view name, ControlKind kind) {
     return HasControl(kForm4Layout, name, kind);
+}
+
+// The usage line, what each option does and the defaults that TraceOptions holds.
+std::string TraceHelp() {
+    const TraceOptions defaults;
+    return std::string(kTraceUsage) + "\n\n" +
+           "Runs the plot window's logic without a window and prints every call that it makes\n"
+           "into the runtime, one a line, in the order made. Message boxes are answered at once.\n"
+           "\n"
+           "  --incr F             the calibration's aspect factor, as the calibration window\n"
+           "                       shows it when it lets the user go on (default " +
+           DoubleToText(defaults.Incr) + ")\n" +
+           "  --color N            the starting colour index, 0 to 13 (default " +
+           IntToText(defaults.Miocolor) + ")\n" +
+           "  --segment NAME=TEXT  OA, BOA, AB, BAB, BC or BBC; an empty text marks a value that\n"
+           "                       the segment entry window rejected\n"
+           "  --text CONTROL=TEXT  types TEXT into a plot field, Text1 to Text7\n"
+           "  --svg FILE, --pdf FILE\n"
+           "                       writes what the events drew as vectors in true shape\n"
+           "  --png FILE           writes it as the window's pixels, --scale 2 or 4 times larger\n"
+           "  --size WxH           the window's client area in pixels (default: the designed one)\n"
+           "  --help, --version    prints this help or the version\n"
+           "\n"
+           "Events, run in order: activate (the default), then click:Command1 ... click:Command6.\n"
+           "Exit status: 0; 1 when the output cannot be written; 2 for a refused command line.\n";
 }
 
 // NAME=TEXT split at the first "="; empty when there is none.
@@ -38,14 +63,21 @@ UsageError Refuse(std::string_view reason) {
 }
 
 std::optional<UsageError> SetIncr(TraceOptions& options, std::string_view text) {
-    // The same test as a number typed into a form; IsNumeric accepts only finite values. The
-    // window keeps its height, 600 times the factor, in single precision.
-    if (!IsNumeric(text) ||
-        !(std::fabs(TextToDouble(text) * 600) <= std::numeric_limits<float>::max())) {
-        return Refuse("--incr needs a finite number small enough for a height of 600 times it");
+    // A factor as the calibration window shows it in its field, so that "0,57" is the factor of
+    // its position 3 to the last bit.
+    const std::vector<double> accepted = AcceptedCalibrationFactors();
+    if (IsNumeric(text)) {
+        const std::string shown = DoubleToText(TextToDouble(text));
+        for (double factor : accepted) {
+            if (DoubleToText(factor) == shown) {
+                options.Incr = factor;
+                return std::nullopt;
+            }
+        }
     }
-    options.Incr = TextToDouble(text);
-    return std::nullopt;
+    return Refuse("--incr needs a factor that the calibration window lets the user go on with, " +
+                  DoubleToText(accepted.front()) + " to " + DoubleToText(accepted.back()) +
+                  " as its scroll bar moves");
 }
 
 std::optional<UsageError> SetColour(TraceOptions& options, std::string_view text) {
@@ -95,6 +127,11 @@ std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) 
     constexpr std::string_view kClick = "click:";
     if (arg == "activate") {
         options.events.emplace_back();
+    } else if (arg.starts_with(kClick) && IsOneOf(arg.substr(kClick.size()), kButtonNames)) {
+        if (options.events.empty()) {
+            // The window takes no click before it is shown, and showing it activates it.
+            return Refuse("a click needs the window activated first: put activate before it");
+        }
     } else if (arg.starts_with(kClick) &&
                IsPlotControl(arg.substr(kClick.size()), ControlKind::CommandButton)) {
         options.events.emplace_back(arg.substr(kClick.size()));
@@ -151,7 +188,8 @@ std::optional<UsageError> SetSize(TraceOptions& options, std::string_view text) 
 
 }  // namespace
 
-std::variant<TraceOptions, UsageError> ParseTraceArguments(std::span<const std::string_view> args) {
+std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
+    std::span<const std::string_view> args) {
     using Setter = std::optional<UsageError> (*)(TraceOptions&, std::string_view);
     constexpr std::array kOptions{
         std::pair<std::string_view, Setter>{"--incr", SetIncr},
@@ -169,6 +207,12 @@ std::variant<TraceOptions, UsageError> ParseTraceArguments(std::span<const std::
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         std::optional<UsageError> refused;
+        if (arg == "--help") {
+            return TraceAnswer{TraceHelp()};
+        }
+        if (arg == "--version") {
+            return TraceAnswer{std::string("catena-trace ") + kVersion + "\n"};
+        }
         if (arg.starts_with("--")) {
             Setter setter = nullptr;
             for (const auto& [name, set] : kOptions) {

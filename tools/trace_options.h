@@ -19,7 +19,7 @@ namespace catena {
 inline constexpr std::string_view kTraceUsage =
     "usage: catena-trace [--incr F] [--color N] [--segment NAME=TEXT]... "
     "[--text CONTROL=TEXT]... [--svg FILE] [--png FILE [--scale 1|2|4]] [--pdf FILE] "
-    "[--size WxH] [activate | click:Command1 ... click:Command6]...";
+    "[--size WxH] [activate | click:Command1 ... click:Command6]... | --help | --version";
 
 struct TraceOptions {
     double Incr = 0.75;                          // Form2.Incr
@@ -41,8 +41,15 @@ struct UsageError {
     std::string reason;
 };
 
+// What --help or --version asks the tool to print instead of a trace.
+struct TraceAnswer {
+    std::string text;
+};
+
 // The arguments after the program's name. Options come before the events; without events the
-// window is activated once.
-std::variant<TraceOptions, UsageError> ParseTraceArguments(std::span<const std::string_view> args);
+// window is activated once. A command line is refused unless it describes what the plot window
+// can go through: a factor that the calibration window accepts, an activation before any click.
+std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
+    std::span<const std::string_view> args);
 
 }  // namespace catena

@@ -1,0 +1,53 @@
+#include "shell/qt/command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include "catena_version.h"
+#include "shell/qt/qt_translations.h"
+
+namespace catena {
+namespace {
+
+struct Parser {
+    Parser() {
+        parser.setApplicationDescription(kDescription);
+        // "-platform" is one of Qt's options, not -p -l -a ...; "-v" is still --version.
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(help);
+        parser.addOption(version);
+    }
+    QCommandLineParser parser;
+    const QCommandLineOption help{{"h", "help"}, "Mostra questo aiuto ed esce."};
+    const QCommandLineOption version{{"v", "version"}, "Mostra la versione ed esce."};
+};
+
+}  // namespace
+
+void AnswerHelpOrVersion(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    Parser command_line;
+    // Qt's own options are unknown to this parser; only the two answers matter here.
+    command_line.parser.parse(arguments);
+    const bool help = command_line.parser.isSet(command_line.help);
+    if (!help && !command_line.parser.isSet(command_line.version)) {
+        return;
+    }
+    // An application object without windows, for Qt's translated help ("Uso:", "Opzioni:").
+    QCoreApplication application(argc, argv);
+    InstallQtTranslations(application);
+    if (help) {
+        command_line.parser.showHelp(0);
+    }
+    command_line.parser.showVersion();
+}
+
+void RefuseUnknownOptions(const QCoreApplication& application) {
+    Parser command_line;
+    command_line.parser.process(application);
+}
+
+}  // namespace catena

@@ -1,0 +1,17 @@
+// The command line of catena: --help and --version, with Italian texts; everything else that
+// the program accepts is Qt's own options (-platform, -display, ...).
+#pragma once
+
+#include <QCoreApplication>
+
+namespace catena {
+
+// Answers --help or --version and ends the program, without a display; returns when neither
+// was asked. Call after SetApplicationIdentity.
+void AnswerHelpOrVersion(int& argc, char* argv[]);
+
+// Ends the program with Qt's message for an option it does not know. Call once the application
+// object exists: it has taken Qt's own options out of the arguments.
+void RefuseUnknownOptions(const QCoreApplication& application);
+
+}  // namespace catena

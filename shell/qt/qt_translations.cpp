@@ -1,0 +1,17 @@
+#include "shell/qt/qt_translations.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace catena {
+
+void InstallQtTranslations(QCoreApplication& application) {
+    auto* translator = new QTranslator(&application);
+    if (translator->load("qtbase_it", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    } else {
+        delete translator;
+    }
+}
+
+}  // namespace catena
