@@ -1,0 +1,152 @@
+"""The built program started in a hostile environment: no display it can open, no runtime
+directory, a window closed, a signal, an X server that goes away. It must end with a clear
+Italian line where it cannot start, and leave nothing in the temporary folder.
+
+Usage: startup_test.py PROGRAM  (DISPLAY names the tests' X server, with its window manager)
+"""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+PROGRAM = None
+NO_DISPLAY = "catena: impossibile aprire uno schermo grafico; provato: "
+
+
+def free_display_number():
+    """A display number that no X server on this machine uses."""
+    for number in range(170, 270):
+        if not os.path.exists(f"/tmp/.X11-unix/X{number}") and \
+                not os.path.exists(f"/tmp/.X{number}-lock"):
+            return number
+    raise AssertionError("no free X display number from 170 to 269")
+
+
+def wait_until(condition, seconds, what):
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise AssertionError(f"waited {seconds} s for {what}")
+        time.sleep(0.05)
+
+
+def title_card_mapped(display, pid):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name",
+                            "^Form1$"], env=dict(os.environ, DISPLAY=display),
+                           capture_output=True, text=True, check=False)
+    return found.stdout.split()
+
+
+class Start:
+    """The program started with no XDG_RUNTIME_DIR, no platform but what changes names, and a
+    temporary folder of its own."""
+
+    def __init__(self, test, changes, removed=()):
+        self.scratch = tempfile.TemporaryDirectory()
+        test.addCleanup(self.scratch.cleanup)
+        removed = set(removed) | {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}
+        env = {k: v for k, v in os.environ.items() if k not in removed}
+        env.update(changes, TMPDIR=self.scratch.name)
+        self.env = env
+        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, text=True)
+        test.addCleanup(self.end)
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.communicate()
+
+    def finish(self, seconds=20):
+        out, err = self.process.communicate(timeout=seconds)
+        return self.process.returncode, out, err
+
+    def left_behind(self):
+        return os.listdir(self.scratch.name)
+
+    def wait_for_title_card(self):
+        display = self.env["DISPLAY"]
+        wait_until(lambda: title_card_mapped(display, self.process.pid), 30,
+                   "the title card on " + display)
+        return title_card_mapped(display, self.process.pid)[0]
+
+
+class NoDisplay(unittest.TestCase):
+    def test_each_failed_platform_ends_with_one_italian_line_naming_what_was_tried(self):
+        unused = f":{free_display_number()}"
+        cases = [
+            ("an X display that nobody serves", {"DISPLAY": unused}, (),
+             f'lo schermo X "{unused}" (DISPLAY)'),
+            ("DISPLAY unset", {}, ("DISPLAY",),
+             "lo schermo X, ma DISPLAY non è impostata"),
+            ("a platform plugin that is not there", {"QT_QPA_PLATFORM": "nessuna"}, (),
+             'la piattaforma "nessuna" (QT_QPA_PLATFORM)'),
+            ("a Wayland platform without a compositor",
+             {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": "catena-nessuno"}, (),
+             'lo schermo Wayland "catena-nessuno" (WAYLAND_DISPLAY)'),
+        ]
+        for why, changes, removed, tried in cases:
+            with self.subTest(why):
+                start = Start(self, changes, removed)
+                status, out, err = start.finish()
+                self.assertEqual(status, 1, err)
+                self.assertEqual(out, "")
+                self.assertEqual(err, NO_DISPLAY + tried + "\n")
+                self.assertEqual(start.left_behind(), [])
+
+
+class RuntimeDirectory(unittest.TestCase):
+    """Qt would leave "runtime-USER" in the temporary folder; the program leaves nothing."""
+
+    def test_nothing_is_left_however_the_program_ends(self):
+        display = os.environ["DISPLAY"]
+
+        def close_the_window(start, window):
+            # openbox closes the active window on Alt+F4, as a user closes it.
+            subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"],
+                           env=dict(os.environ, DISPLAY=display), check=True, timeout=30)
+            return 0
+
+        def terminate(start, window):
+            start.process.send_signal(signal.SIGTERM)
+            return -signal.SIGTERM
+
+        for why, end in [("its last window closed", close_the_window),
+                         ("SIGTERM", terminate)]:
+            with self.subTest(why):
+                start = Start(self, {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
+                window = start.wait_for_title_card()
+                self.assertNotEqual(start.left_behind(), [], "the program's private directory")
+                expected = end(start, window)
+                status, _, err = start.finish()
+                self.assertEqual(status, expected, err)
+                self.assertEqual(start.left_behind(), [])
+
+
+class LostXServer(unittest.TestCase):
+    def test_the_program_ends_at_once_with_status_one_and_without_a_leak_report(self):
+        ready, tell = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(tell), "-screen", "0",
+                                 "1024x768x24", "-nolisten", "tcp"], pass_fds=(tell,),
+                                stderr=subprocess.DEVNULL)
+        os.close(tell)
+        self.addCleanup(xvfb.wait)
+        self.addCleanup(lambda: xvfb.poll() is None and xvfb.kill())
+        with os.fdopen(ready) as answer:
+            display = ":" + answer.readline().strip()
+        start = Start(self, {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
+        start.wait_for_title_card()
+        xvfb.kill()
+        status, _, err = start.finish(seconds=10)
+        self.assertEqual(status, 1, err)
+        self.assertNotIn("Sanitizer", err)
+        self.assertEqual(start.left_behind(), [])
+
+
+if __name__ == "__main__":
+    PROGRAM = sys.argv.pop(1)
+    unittest.main()
