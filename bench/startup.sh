@@ -2,21 +2,22 @@
 # Start-up and peak memory of the program against a bare Qt Widgets program that shows one
 # window, in the same run, on a private X server (Xvfb with openbox).
 #
-# Start-up is the time from launching a program until its first window (the title card "Form1";
-# "BareQt" for the yardstick) is mapped, as xdotool sees it once the window manager has shown
-# it; and two moments that bench/startup_probe.cpp, preloaded into every program alike, notes
-# inside the program: when it asks for the map, and when it sends the window's first frame. A
+# Start-up is the time from launching a program until three moments that bench/startup_probe.cpp,
+# preloaded into every program alike, notes inside it: when the X server reports its first
+# window (the title card "Form1"; "BareQt" for the yardstick) mapped, once the window manager
+# has put it on screen; when it asks for the map; and when it sends the window's first frame. A
 # program may map its window before it has loaded its fonts; only the frame shows the content.
 # Peak memory is VmHWM half a second after the map, once the window is painted. The programs are
 # started in turn, RUNS times each, and their medians are compared. The yardstick runs twice: as
 # Qt's "hello world", one window with a line of text, and with --empty, a window that never
 # draws text and so never loads a font.
 #
-# Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (defaults: build-bench, 11)
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS] [DISPLAY_NUMBER]   (defaults: build-bench, 11, 73)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 runs=${2:-11}
+number=${3:-73}
 catena=$build/bin/catena
 bare=$build/bin/catena_bare_qt
 probe=$build/bin/libcatena_startup_probe.so
@@ -26,27 +27,16 @@ done
 probe=$(realpath "$probe")
 
 scratch=$(mktemp -d)
-pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
+    tests/support/x-session stop "$number"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# A private server on the first free display, with a window manager that maps and decorates.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.05
-done
-DISPLAY=":$(cat "$scratch/display")"
-export DISPLAY
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+# A private server with a window manager that maps and decorates, started as the tests start
+# theirs: it returns once openbox manages windows.
+tests/support/x-session start "$number"
+export DISPLAY=":$number"
 unset QT_QPA_PLATFORM
 
 now_ns() { date +%s%N; }
@@ -62,31 +52,32 @@ noted_ms() {
 # Prints "<ms until mapped> <ms until the map was asked for> <ms until the first frame>
 # <VmHWM in kB>" for one start of a program.
 measure() {
-    local title=$1 start pid mapped_ns peak map frame
-    shift
+    local start pid peak mapped map frame
     rm -f "$scratch/probe"
     start=$(now_ns)
     CATENA_STARTUP_PROBE_FILE=$scratch/probe LD_PRELOAD=$probe "$@" >/dev/null 2>&1 &
     pid=$!
-    until xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1; do
+    # The moment is noted inside the program as the event arrives; how often this looks at the
+    # note does not change it.
+    until grep -q '^mapped ' "$scratch/probe" 2>/dev/null; do
         if ! kill -0 "$pid" 2>/dev/null; then
             echo "$1 ended before its window was mapped" >&2
             exit 1
         fi
         if (($(now_ns) - start > 20000000000)); then
-            echo "$1 showed no window \"$title\" within 20 s" >&2
+            echo "$1 mapped no window within 20 s" >&2
             exit 1
         fi
-        sleep 0.002
+        sleep 0.01
     done
-    mapped_ns=$(($(now_ns) - start))
     sleep 0.5
     peak=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+    mapped=$(noted_ms mapped "$start") || exit 1
     map=$(noted_ms map "$start") || exit 1
     frame=$(noted_ms frame "$start") || exit 1
-    echo "$((mapped_ns / 1000000)) $map $frame $peak"
+    echo "$mapped $map $frame $peak"
 }
 
 median() {
@@ -96,9 +87,9 @@ median() {
 echo "run  ms until mapped, map asked for, first frame; kB of peak memory"
 echo "     catena            hello world       empty window"
 for run in $(seq "$runs"); do
-    c=$(measure Form1 "$catena")
-    h=$(measure BareQt "$bare")
-    e=$(measure BareQt "$bare" --empty)
+    c=$(measure "$catena")
+    h=$(measure "$bare")
+    e=$(measure "$bare" --empty)
     echo "$c" >>"$scratch/catena"
     echo "$h" >>"$scratch/hello"
     echo "$e" >>"$scratch/empty"

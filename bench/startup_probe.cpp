@@ -1,12 +1,15 @@
 // Preloaded into a program by bench/startup.sh (LD_PRELOAD): notes, as wall-clock nanoseconds
 // in the file that CATENA_STARTUP_PROBE_FILE names, when the program first asks the X server to
-// map a window ("map") and when it first sends window pixels ("frame"). The frame is when its
-// first window shows its content, which a mapped window need not do yet: a program may map its
-// window first and load its fonts after.
+// map a window ("map"), when it first sends window pixels ("frame"), and when the X server first
+// tells it that a window of its own is mapped ("mapped"): with a window manager, once the manager
+// has put the window into its frame and shown it. The frame is when its first window shows its
+// content, which a mapped window need not do yet: a program may map its window first and load
+// its fonts after.
 //
 // Qt's xcb backing store puts its pixels with MIT-SHM, or else with a plain image or a copy
-// from a pixmap; the calls are passed on unchanged. The X types are declared here as the X
-// protocol defines them, so that no X development headers are needed.
+// from a pixmap; its event thread reads events with xcb_wait_for_event and the two polls. The
+// calls are passed on unchanged. The X types are declared here as the X protocol defines them,
+// so that no X development headers are needed.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -21,6 +24,9 @@
 struct xcb_connection_t;
 struct xcb_void_cookie_t {
     unsigned int sequence;
+};
+struct xcb_generic_event_t {
+    uint8_t response_type;  // the event's code; the top bit marks one sent by another client
 };
 
 namespace {
@@ -55,6 +61,17 @@ void NoteFirstFrame() {
     if (!noted.test_and_set()) {
         Note("frame");
     }
+}
+
+// A MapNotify event: one of the program's windows is now mapped.
+constexpr uint8_t kMapNotify = 19;
+
+xcb_generic_event_t* NoteIfMapped(xcb_generic_event_t* event) {
+    static std::atomic_flag noted = ATOMIC_FLAG_INIT;
+    if (event != nullptr && (event->response_type & 0x7f) == kMapNotify && !noted.test_and_set()) {
+        Note("mapped");
+    }
+    return event;
 }
 
 // The real function, in the library that Qt's platform plugin loaded it from. The plugin's own
@@ -110,6 +127,22 @@ xcb_void_cookie_t xcb_copy_area(xcb_connection_t* c, uint32_t src_drawable, uint
     NoteFirstFrame();
     static auto* next = Real<decltype(xcb_copy_area)>("xcb_copy_area", "libxcb.so.1");
     return next(c, src_drawable, dst_drawable, gc, src_x, src_y, dst_x, dst_y, width, height);
+}
+
+xcb_generic_event_t* xcb_wait_for_event(xcb_connection_t* c) {
+    static auto* next = Real<decltype(xcb_wait_for_event)>("xcb_wait_for_event", "libxcb.so.1");
+    return NoteIfMapped(next(c));
+}
+
+xcb_generic_event_t* xcb_poll_for_event(xcb_connection_t* c) {
+    static auto* next = Real<decltype(xcb_poll_for_event)>("xcb_poll_for_event", "libxcb.so.1");
+    return NoteIfMapped(next(c));
+}
+
+xcb_generic_event_t* xcb_poll_for_queued_event(xcb_connection_t* c) {
+    static auto* next =
+        Real<decltype(xcb_poll_for_queued_event)>("xcb_poll_for_queued_event", "libxcb.so.1");
+    return NoteIfMapped(next(c));
 }
 
 }  // extern "C"

@@ -1,5 +1,6 @@
 // catena-trace as a user runs it: the lines it prints for a few command lines, the files it
 // exports against those lines, and the usage errors for bad ones.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,6 +20,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "catena_version.h"
 
 extern char** environ;
 
@@ -46,11 +49,12 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// Standard output and error go to files, so that a long trace never fills a pipe.
-TraceRun RunTrace(const std::vector<std::string>& args) {
+// Standard output and error go to files, so that a long trace never fills a pipe; or standard
+// output to the file named.
+TraceRun RunTrace(const std::vector<std::string>& args, const std::string& output = {}) {
     std::string out_path = ::testing::TempDir() + "catena_trace_out_XXXXXX";
     std::string err_path = ::testing::TempDir() + "catena_trace_err_XXXXXX";
-    const int out_fd = mkstemp(out_path.data());
+    const int out_fd = output.empty() ? mkstemp(out_path.data()) : open(output.c_str(), O_WRONLY);
     const int err_fd = mkstemp(err_path.data());
 
     posix_spawn_file_actions_t actions;
@@ -77,9 +81,11 @@ TraceRun RunTrace(const std::vector<std::string>& args) {
     posix_spawn_file_actions_destroy(&actions);
     close(out_fd);
     close(err_fd);
-    run.out = Lines(ReadFile(out_path));
+    if (output.empty()) {
+        run.out = Lines(ReadFile(out_path));
+        std::remove(out_path.c_str());
+    }
     run.err = ReadFile(err_path);
-    std::remove(out_path.c_str());
     std::remove(err_path.c_str());
     return run;
 }
@@ -109,21 +115,64 @@ TEST(CatenaTrace, WithoutArgumentsActivatesOnceWithAxesAndAPassWithoutLines) {
 }
 
 TEST(CatenaTrace, OptionsSetTheScaleTheColourAndTheFields) {
-    const TraceRun run = RunTrace({"--incr", "0,53", "--color", "13", "--text", "Text5=abc"});
+    const TraceRun run = RunTrace({"--incr", "0,55", "--color", "13", "--text", "Text5=abc"});
     ASSERT_EQ(run.status, 0);
     ASSERT_GE(run.out.size(), 7u);
-    EXPECT_EQ(run.out[1], "scale 600 318");
+    EXPECT_EQ(run.out[1], "scale 600 330");
     // The field's message comes in the first step, before anything of the pass is drawn.
     EXPECT_EQ(run.out[4], "msgbox \"Incremento BC non è un numero\"");
     EXPECT_EQ(run.out[5], "text Text5 \"0\"");
-    EXPECT_EQ(run.out[7], "pset 310 159 #ffff00");  // colour 14 in the first step
+    EXPECT_EQ(run.out[7], "pset 310 165 #ffff00");  // colour 14 in the first step
     EXPECT_EQ(Count(run.out, "msgbox \"Incremento BC non è un numero\""), 1);
 }
 
 TEST(CatenaTrace, EventsRunInOrderAndEndStopsTheTool) {
-    const TraceRun run = RunTrace({"click:Command1", "click:Command3", "activate"});
+    const TraceRun run = RunTrace({"activate", "click:Command1", "click:Command3", "activate"});
     ASSERT_EQ(run.status, 0);
-    EXPECT_EQ(run.out, (std::vector<std::string>{"show Form3", "end"}));
+    ASSERT_GE(run.out.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(run.out.end() - 2, run.out.end()),
+              (std::vector<std::string>{"show Form3", "end"}));
+    // The activation after the end never runs.
+    EXPECT_EQ(CountStarting(run.out, "scale "), 1);
+}
+
+// The factors that the calibration window lets the user go on with: 0,51 plus 0,02 for each
+// position of its scroll bar from 2 to 30, as its field shows them.
+TEST(CatenaTrace, TakesEveryFactorThatTheCalibrationLetsThrough) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"0,55", "scale 600 330"}, {"0.57", "scale 600 342"}, {"0,75", "scale 600 450"},
+        {"0,93", "scale 600 558"}, {"1,11", "scale 600 666"}, {"1.110", "scale 600 666"},
+    };
+    for (const auto& [factor, scale] : cases) {
+        const TraceRun run = RunTrace({"--incr", factor});
+        ASSERT_EQ(run.status, 0) << factor << ": " << run.err;
+        ASSERT_GE(run.out.size(), 2u);
+        EXPECT_EQ(run.out[1], scale) << factor;
+    }
+}
+
+TEST(CatenaTrace, HelpAndVersionGoToStandardOutput) {
+    const TraceRun help = RunTrace({"--help"});
+    ASSERT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    ASSERT_FALSE(help.out.empty());
+    EXPECT_TRUE(help.out.front().starts_with("usage: catena-trace ")) << help.out.front();
+    EXPECT_NE(std::find_if(help.out.begin(), help.out.end(),
+                           [](const std::string& line) {
+                               return line.find("--incr F") != std::string::npos;
+                           }),
+              help.out.end());
+
+    const TraceRun version = RunTrace({"--incr", "0,75", "--version"});
+    ASSERT_EQ(version.status, 0);
+    EXPECT_EQ(version.out,
+              (std::vector<std::string>{std::string("catena-trace ") + catena::kVersion}));
+}
+
+TEST(CatenaTrace, OutputThatCannotBeWrittenIsSaidOnStandardError) {
+    const TraceRun run = RunTrace({}, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "catena-trace: the output could not be written: No space left on device\n");
 }
 
 TEST(CatenaTrace, LineButtonsDrawTheirConstructionLines) {
@@ -347,6 +396,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"incr not finite", {"--incr", "1e999"}},
                       BadCommandLine{"incr infinity", {"--incr", "inf"}},
                       BadCommandLine{"incr too large for the scale", {"--incr", "1e36"}},
+                      BadCommandLine{"incr zero", {"--incr", "0"}},
+                      BadCommandLine{"incr subnormal", {"--incr", "1e-320"}},
+                      BadCommandLine{"incr negative", {"--incr", "-1"}},
+                      BadCommandLine{"incr at activation", {"--incr", "0,51"}},
+                      BadCommandLine{"incr refused by the gate", {"--incr", "0,53"}},
+                      BadCommandLine{"incr between positions", {"--incr", "0,56"}},
+                      BadCommandLine{"incr beyond the scroll bar", {"--incr", "1,13"}},
+                      BadCommandLine{"click before the activation", {"click:Command5"}},
+                      BadCommandLine{"click first, activation later",
+                                     {"click:Command1", "activate"}},
                       BadCommandLine{"colour above 13", {"--color", "14"}},
                       BadCommandLine{"colour below 0", {"--color", "-1"}},
                       BadCommandLine{"colour not an integer", {"--color", "1.5"}},
