@@ -4,7 +4,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -22,7 +22,8 @@ struct Opening {
         QByteArray category;
         QString message;
     };
-    std::vector<Held> held;
+    std::vector<Held> held{};
+    std::mutex holding{};  // Qt may log from a thread of its own while it starts
 };
 
 Opening* opening = nullptr;
@@ -35,6 +36,7 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext& context, const QString
         opening->before_exit();
         std::_Exit(1);
     }
+    const std::lock_guard lock(opening->holding);
     opening->held.push_back({type, context.category, message});
 }
 
@@ -53,7 +55,7 @@ QByteArray QtOption(int argc, char* argv[], std::string_view name) {
 }
 
 std::string Quoted(const QByteArray& text) {
-    return "\"" + text.toStdString() + "\"";
+    return QByteArray('"' + text + '"').toStdString();
 }
 
 std::string XDisplay(int argc, char* argv[]) {
@@ -109,7 +111,7 @@ std::string NoDisplayMessage(int argc, char* argv[]) {
 
 std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[],
                                           const std::function<void()>& before_exit) {
-    Opening state{NoDisplayMessage(argc, argv), before_exit, nullptr, {}};
+    Opening state{NoDisplayMessage(argc, argv), before_exit};
     opening = &state;
     state.previous = qInstallMessageHandler(HoldOrFail);
     auto application = std::make_unique<QApplication>(argc, argv);

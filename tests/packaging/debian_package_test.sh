@@ -3,8 +3,8 @@
 # "apt-get install ./catena_*.deb" installs it with what it depends on; the installed program
 # starts to its title card on the X server that DISPLAY names; "dpkg -L catena" lists the desktop
 # entry, the icon and the metadata; "apt-get purge catena" leaves none of its files behind.
-# Needs root (chroot, mount), network access to the Debian mirror, and the minimal root that
-# ../shared/tools/fresh-machine caches (or debootstrap, to make it).
+# Needs root (chroot, mount), network access to the Debian mirror, and a minimal Debian 12 root
+# as a tar file (CATENA_DEBIAN_ROOT_TAR), which debootstrap makes when it is missing.
 # Usage: debian_package_test.sh BUILD_DIR APPLICATION_ID
 set -euo pipefail
 build=$(realpath "$1")

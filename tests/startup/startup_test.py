@@ -1,8 +1,10 @@
-"""The built program started in a hostile environment: no display it can open, no runtime
-directory, a window closed, a signal, an X server that goes away. It must end with a clear
-Italian line where it cannot start, and leave nothing in the temporary folder.
+"""The built program started as a user or a hostile environment starts it: for its help or
+version, with no display it can open, no runtime directory, a window closed, a signal, an X
+server that goes away. It must answer without a display, end with a clear Italian line where it
+cannot start, and leave nothing in the temporary folder.
 
-Usage: startup_test.py PROGRAM  (DISPLAY names the tests' X server, with its window manager)
+Usage: startup_test.py PROGRAM VERSION  (DISPLAY names the tests' X server, with its window
+manager; VERSION is the project's)
 """
 
 import os
@@ -14,6 +16,7 @@ import time
 import unittest
 
 PROGRAM = None
+VERSION = None
 NO_DISPLAY = "catena: impossibile aprire uno schermo grafico; provato: "
 
 
@@ -73,6 +76,53 @@ class Start:
         wait_until(lambda: title_card_mapped(display, self.process.pid), 30,
                    "the title card on " + display)
         return title_card_mapped(display, self.process.pid)[0]
+
+
+class CommandLine(unittest.TestCase):
+    def test_help_and_version_answer_in_italian_without_a_display(self):
+        cases = [
+            (["--version"], f"Catena {VERSION}\n"),
+            (["-v"], f"Catena {VERSION}\n"),
+            (["--help"], None),
+            (["-h"], None),
+        ]
+        for arguments, expected in cases:
+            with self.subTest(arguments[0]):
+                env = {k: v for k, v in os.environ.items() if k != "DISPLAY"}
+                answer = subprocess.run([PROGRAM, *arguments], env=env, capture_output=True,
+                                        text=True, timeout=20, check=False)
+                self.assertEqual(answer.returncode, 0, answer.stderr)
+                self.assertEqual(answer.stderr, "")
+                if expected is not None:
+                    self.assertEqual(answer.stdout, expected)
+                else:
+                    self.assertIn("Opzioni:", answer.stdout)
+                    self.assertIn("Mostra la versione ed esce.", answer.stdout)
+                    self.assertIn("Curve generate da una catena di tre segmenti", answer.stdout)
+
+    def test_an_unknown_option_is_refused_in_italian(self):
+        # Qt's own options are taken out first: -platform is no unknown option.
+        refused = subprocess.run([PROGRAM, "-platform", "xcb", "--colore"], capture_output=True,
+                                 text=True, timeout=20, check=False)
+        self.assertEqual(refused.returncode, 1)
+        self.assertEqual(refused.stderr, "Catena: Opzione sconosciuta 'colore'.\n")
+
+
+class Identity(unittest.TestCase):
+    def test_the_title_card_carries_the_icon_and_the_class_of_the_desktop_entry(self):
+        display = os.environ["DISPLAY"]
+        start = Start(self, {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
+        window = start.wait_for_title_card()
+
+        def prop(name):
+            return subprocess.run(["xprop", "-id", window, name], capture_output=True,
+                                  text=True, env=dict(os.environ, DISPLAY=display),
+                                  check=True).stdout
+
+        self.assertIn("Icon (16 x 16)", prop("_NET_WM_ICON"))
+        self.assertIn("Icon (128 x 128)", prop("_NET_WM_ICON"))
+        # The desktop entry's StartupWMClass.
+        self.assertEqual(prop("WM_CLASS"), 'WM_CLASS(STRING) = "catena", "Catena"\n')
 
 
 class NoDisplay(unittest.TestCase):
@@ -149,4 +199,5 @@ class LostXServer(unittest.TestCase):
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
+    VERSION = sys.argv.pop(1)
     unittest.main()
