@@ -8,7 +8,9 @@
 namespace catena {
 
 void SetApplicationIdentity() {
-    QApplication::setApplicationName("Catena");
+    // The title of the message boxes, and the class of the windows (the desktop entry's
+    // StartupWMClass).
+    QApplication::setApplicationName(kName);
     QApplication::setApplicationVersion(kVersion);
     // On Wayland this is the application id; on X11 desktops match it to the entry's name.
     QGuiApplication::setDesktopFileName(kApplicationId);
