@@ -127,13 +127,12 @@ std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) 
     constexpr std::string_view kClick = "click:";
     if (arg == "activate") {
         options.events.emplace_back();
-    } else if (arg.starts_with(kClick) && IsOneOf(arg.substr(kClick.size()), kButtonNames)) {
+    } else if (arg.starts_with(kClick) &&
+               IsPlotControl(arg.substr(kClick.size()), ControlKind::CommandButton)) {
         if (options.events.empty()) {
             // The window takes no click before it is shown, and showing it activates it.
             return Refuse("a click needs the window activated first: put activate before it");
         }
-    } else if (arg.starts_with(kClick) &&
-               IsPlotControl(arg.substr(kClick.size()), ControlKind::CommandButton)) {
         options.events.emplace_back(arg.substr(kClick.size()));
     } else {
         return Refuse("unknown event");
