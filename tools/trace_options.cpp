@@ -45,7 +45,8 @@ std::string TraceHelp() {
            "  --help, --version    prints this help or the version\n"
            "\n"
            "Events, run in order: activate (the default), then click:Command1 ... click:Command6.\n"
-           "Exit status: 0; 1 when the output cannot be written; 2 for a refused command line.\n";
+           "Exit status: 0; 1 when the output or an export cannot be written; 2 for a refused\n"
+           "command line.\n";
 }
 
 // NAME=TEXT split at the first "="; empty when there is none.
