@@ -1,16 +1,18 @@
 #include "tools/calibration_factors.h"
 
+#include <algorithm>
+
 #include "calibration/calibration_layout.h"
 #include "calibration/calibration_window.h"
 #include "shell/recording_runtime.h"
 
 namespace catena {
 
-std::vector<double> AcceptedCalibrationFactors() {
+std::vector<double> CalibrationFactors() {
     RecordingRuntime runtime(kForm2Layout);
     CalibrationWindow window(runtime);
     window.Form_Activate();
-    std::vector<double> accepted;
+    std::vector<double> factors{window.Incr};
     for (const ControlSpec& control : kForm2Layout.controls) {
         if (control.kind != ControlKind::HScrollBar) {
             continue;
@@ -18,15 +20,12 @@ std::vector<double> AcceptedCalibrationFactors() {
         for (int position = control.min; position <= control.max; ++position) {
             runtime.Scroll(control.name, position);
             window.HScroll1_Change();
-            runtime.calls.clear();
-            // "OK - continua" shows the segment entry only for a factor it accepts.
-            window.Command1_Click();
-            if (!runtime.CallsOf(RecordedCall::Kind::Show).empty()) {
-                accepted.push_back(window.Incr);
+            if (std::find(factors.begin(), factors.end(), window.Incr) == factors.end()) {
+                factors.push_back(window.Incr);
             }
         }
     }
-    return accepted;
+    return factors;
 }
 
 }  // namespace catena

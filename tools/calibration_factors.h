@@ -1,12 +1,15 @@
-// The aspect factors that the plot window can be given: those that the calibration window
-// computes for a position of its scroll bar and lets the user go on with.
+// The aspect factors that the plot window can be given: every factor that the calibration
+// window can hold. Once the user has gone on past the calibration, a return to it resets the
+// factor to its activation value and a move of the scroll bar sets another, and a switch to the
+// plot window then reads whichever it holds, also one that "OK - continua" would refuse.
 #pragma once
 
 #include <vector>
 
 namespace catena {
 
-// In the order of the scroll bar's positions; worked out by the calibration window's own logic.
-std::vector<double> AcceptedCalibrationFactors();
+// The activation's factor, then the factors of the scroll bar's positions in their order;
+// worked out by the calibration window's own logic.
+std::vector<double> CalibrationFactors();
 
 }  // namespace catena

@@ -136,12 +136,14 @@ TEST(CatenaTrace, EventsRunInOrderAndEndStopsTheTool) {
     EXPECT_EQ(CountStarting(run.out, "scale "), 1);
 }
 
-// The factors that the calibration window lets the user go on with: 0,51 plus 0,02 for each
-// position of its scroll bar from 2 to 30, as its field shows them.
-TEST(CatenaTrace, TakesEveryFactorThatTheCalibrationLetsThrough) {
+// The factors that the calibration window can hold: 0,51 after its activation, plus 0,02 for
+// each position of its scroll bar from 1 to 30, as its field shows them. A return to the
+// calibration followed by a switch to the plot window hands it 0,51 or 0,53 too.
+TEST(CatenaTrace, TakesEveryFactorThatTheCalibrationCanHold) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"0,55", "scale 600 330"}, {"0.57", "scale 600 342"}, {"0,75", "scale 600 450"},
-        {"0,93", "scale 600 558"}, {"1,11", "scale 600 666"}, {"1.110", "scale 600 666"},
+        {"0,51", "scale 600 306"}, {"0,53", "scale 600 318"},  {"0,55", "scale 600 330"},
+        {"0.57", "scale 600 342"}, {"0,75", "scale 600 450"},  {"0,93", "scale 600 558"},
+        {"1,11", "scale 600 666"}, {"1.110", "scale 600 666"},
     };
     for (const auto& [factor, scale] : cases) {
         const TraceRun run = RunTrace({"--incr", factor});
@@ -399,8 +401,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"incr zero", {"--incr", "0"}},
                       BadCommandLine{"incr subnormal", {"--incr", "1e-320"}},
                       BadCommandLine{"incr negative", {"--incr", "-1"}},
-                      BadCommandLine{"incr at activation", {"--incr", "0,51"}},
-                      BadCommandLine{"incr refused by the gate", {"--incr", "0,53"}},
+                      BadCommandLine{"incr below the activation's", {"--incr", "0,49"}},
                       BadCommandLine{"incr between positions", {"--incr", "0,56"}},
                       BadCommandLine{"incr beyond the scroll bar", {"--incr", "1,13"}},
                       BadCommandLine{"click before the activation", {"click:Command5"}},

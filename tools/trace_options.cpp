@@ -66,19 +66,19 @@ UsageError Refuse(std::string_view reason) {
 std::optional<UsageError> SetIncr(TraceOptions& options, std::string_view text) {
     // A factor as the calibration window shows it in its field, so that "0,57" is the factor of
     // its position 3 to the last bit.
-    const std::vector<double> accepted = AcceptedCalibrationFactors();
+    const std::vector<double> factors = CalibrationFactors();
     if (IsNumeric(text)) {
         const std::string shown = DoubleToText(TextToDouble(text));
-        for (double factor : accepted) {
+        for (double factor : factors) {
             if (DoubleToText(factor) == shown) {
                 options.Incr = factor;
                 return std::nullopt;
             }
         }
     }
-    return Refuse("--incr needs a factor that the calibration window lets the user go on with, " +
-                  DoubleToText(accepted.front()) + " to " + DoubleToText(accepted.back()) +
-                  " as its scroll bar moves");
+    return Refuse("--incr needs a factor that the calibration window can hold, " +
+                  DoubleToText(factors.front()) + " to " + DoubleToText(factors.back()) + " by " +
+                  DoubleToText(factors[1] - factors[0]));
 }
 
 std::optional<UsageError> SetColour(TraceOptions& options, std::string_view text) {
