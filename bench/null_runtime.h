@@ -1,19 +1,38 @@
-// A runtime adapter that does nothing: the cost of a curve pass with the adapter's calls and
-// nothing behind them. Every field reads as "0", the plot window's designed text, and the scale
-// reads back as it was written, since the plot window builds its field from it.
+// A runtime adapter that does nothing but keep the texts of the fields: the cost of a curve pass
+// with the adapter's calls and nothing behind them. Each field is looked up by name, as the
+// recording adapter does, starting from the layout's designed texts; the scale reads back as it
+// was written, since the plot window builds its field from it.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
+#include "shell/form_layout.h"
 #include "shell/runtime.h"
 
 namespace catena::bench {
 
 class NullRuntime final : public Runtime {
   public:
-    std::string Text(std::string_view) override { return "0"; }
-    void SetText(std::string_view, std::string_view) override {}
+    explicit NullRuntime(const FormLayout& layout) {
+        for (const ControlSpec& control : layout.controls) {
+            if (control.kind == ControlKind::TextBox) {
+                texts_.insert_or_assign(std::string(control.name), std::string(control.caption));
+            }
+        }
+    }
+
+    // The user typing into a field.
+    void Type(std::string_view control, std::string_view text) {
+        texts_.insert_or_assign(std::string(control), std::string(text));
+    }
+
+    std::string Text(std::string_view control) override {
+        auto found = texts_.find(control);
+        return found == texts_.end() ? std::string() : found->second;
+    }
+    void SetText(std::string_view control, std::string_view text) override { Type(control, text); }
     void SetBackColor(std::string_view, Colour) override {}
     bool ButtonValue(std::string_view) override { return false; }
     int ScrollValue(std::string_view) override { return 0; }
@@ -33,6 +52,7 @@ class NullRuntime final : public Runtime {
     void End() override {}
 
   private:
+    std::map<std::string, std::string, std::less<>> texts_;
     float scale_width_ = 0;
     float scale_height_ = 0;
 };
