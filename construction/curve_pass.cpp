@@ -1,40 +1,61 @@
 #include "construction/curve_pass.h"
 
-#include <cmath>
+#include <array>
 #include <optional>
-#include <string>
 
 #include "shell/values.h"
 
 namespace catena {
 namespace {
 
-struct ModelPoint {
-    double x = 0;
-    double y = 0;
+// How each point of a step is drawn, and what is shown when it is found outside.
+struct PointDrawing {
+    int width;                        // 0: the width set for the point before it
+    std::optional<int> colour_above;  // palette index above the pass's; empty: foreground
+    const char* outside_x;            // messages when outside; none: the step ends silently
+    const char* outside_y;
 };
+
+constexpr std::array<PointDrawing, kStepPointCount> kPointDrawings{{
+    {1, 0, nullptr, nullptr},                                 // A
+    {0, 0, nullptr, nullptr},                                 // B
+    {0, 0, "fuori campo X3", "fuori campo Y3"},               // C
+    {2, std::nullopt, "fuori campo LX1", "fuori campo LY1"},  // L1
+    {2, std::nullopt, "fuori campo LX2", "fuori campo LY2"},  // L2
+    {3, 1, "fuori campo TX1", "fuori campo TY1"},             // T
+}};
+
+constexpr std::array<const char*, 3> kIncrementTooLarge{
+    "Incremento t1 troppo grande", "Incremento t2 troppo grande", "Incremento t3 troppo grande"};
 
 // Everything one pass keeps from step to step.
 class Sweep {
   public:
-    Sweep(Runtime& runtime, PassHost& host, const PassOrigin& origin, std::int16_t& Miocolor)
-        : runtime_(runtime), host_(host), origin_(origin), Miocolor_(Miocolor) {}
+    Sweep(Runtime& runtime, PassHost& host, const PassOrigin& origin, std::int16_t& Miocolor,
+          PassRecord& kept)
+        : runtime_(runtime), host_(host), origin_(origin), Miocolor_(Miocolor), kept_(kept) {}
 
     void Start(const SegmentRecord& record) {
         Miocolor_ = static_cast<std::int16_t>(Miocolor_ + 1);
-        // The angles in radians are doubles: P1 is single, the angle a double.
-        OA = record.OA.AsNumber();
-        BETA1 = origin_.P1 * record.BOA.AsNumber();
-        AB = record.AB.AsNumber();
-        BETA2 = origin_.P1 * record.BAB.AsNumber();
-        BC = record.BC.AsNumber();
-        BETA3 = origin_.P1 * record.BBC.AsNumber();
+        chain_ = ChainFromRecord(record, origin_.P1);
         line_counter_ = 0;
+        kept_.origin = origin_;
+        kept_.step_count = 0;
     }
 
     // One step of the sweep; false when the pass must end after it.
     bool Step(double sweep_angle) {
-        const bool go_on = Construct(sweep_angle);
+        StepRecord& step = kept_.steps.at(static_cast<std::size_t>(kept_.step_count));
+        step = StepRecord{};
+        step.sweep_angle = sweep_angle;
+        step.t = SweepFactor(origin_.P1, sweep_angle);
+        step.colour_index = Miocolor_;
+        const PassFields fields = host_.ReadFields();
+        if (kept_.step_count++ == 0) {
+            kept_.fields = fields;
+        }
+        step.points = CurveStep(sweep_angle, step.t, chain_, fields, origin_);
+        const bool go_on = Draw(step);
         if (Miocolor_ == 14) {
             Miocolor_ = 1;
         }
@@ -42,106 +63,54 @@ class Sweep {
     }
 
   private:
-    // The points of one step, up to the first one outside the field.
-    bool Construct(double sweep_angle) {
-        const double t = std::sin(origin_.P1 * sweep_angle);
-        const PassFields f = host_.ReadFields();
-
-        std::optional<double> SS1 = AngleFactor(f.INT1, sweep_angle, "Incremento t1 troppo grande");
-        if (!SS1) {
+    // Draws the points found inside, reports the first one outside when it calls for a message,
+    // and draws the construction lines after a step whose points were all inside.
+    bool Draw(StepRecord& step) {
+        const StepPoints& points = step.points;
+        if (points.increment_too_large) {
+            runtime_.MsgBox(kIncrementTooLarge.at(*points.increment_too_large - 1));
+            step.message = StepMessage::EndedPass;
             return false;
         }
-        std::optional<double> SS2 = AngleFactor(f.INT2, sweep_angle, "Incremento t2 troppo grande");
-        if (!SS2) {
-            return false;
+        for (int i = 0; i < points.inside; ++i) {
+            const PointDrawing& drawing = kPointDrawings[i];
+            if (drawing.width != 0) {
+                runtime_.SetDrawWidth(drawing.width);
+            }
+            std::optional<Colour> colour;
+            if (drawing.colour_above) {
+                colour = QBColor(Miocolor_ + *drawing.colour_above);
+            }
+            Plot(points.Point(static_cast<StepPoint>(i)), colour);
+            ++step.drawn;
         }
-        std::optional<double> SS3 = AngleFactor(f.INT3, sweep_angle, "Incremento t3 troppo grande");
-        if (!SS3) {
-            return false;
-        }
-
-        const ModelPoint A{t * OA * std::cos(*SS1 * BETA1), t * OA * std::sin(*SS1 * BETA1)};
-        if (IsOutside(A)) {
+        if (points.outside) {
+            const PointDrawing& drawing = kPointDrawings[static_cast<int>(points.outside->point)];
+            const char* message =
+                points.outside->axis == Axis::X ? drawing.outside_x : drawing.outside_y;
+            if (message) {
+                runtime_.MsgBox(message);
+                step.message = StepMessage::EndedStep;
+            }
             return true;
         }
-        runtime_.SetDrawWidth(1);
-        Plot(A, QBColor(Miocolor_));
-
-        ModelPoint S2{f.PBX, f.PBY};
-        if (f.PBX == 0 && f.PBY == 0) {
-            S2 = {OA * std::cos(BETA1), OA * std::sin(BETA1)};
-        }
-        const ModelPoint B{t * AB * std::cos(*SS2 * BETA2) + S2.x,
-                           t * AB * std::sin(*SS2 * BETA2) + S2.y};
-        if (IsOutside(B)) {
-            return true;
-        }
-        Plot(B, QBColor(Miocolor_));
-
-        ModelPoint S3{S2.x + f.PCX, S2.y + f.PCY};
-        if (f.PCX == 0 && f.PCY == 0) {
-            S3 = {S2.x + AB * std::cos(BETA2), S2.y + AB * std::sin(BETA2)};
-        }
-        const ModelPoint C{t * BC * std::cos(*SS3 * BETA3) + S3.x,
-                           t * BC * std::sin(*SS3 * BETA3) + S3.y};
-        if (ReportOutside(C, "X3", "Y3")) {
-            return true;
-        }
-        Plot(C, QBColor(Miocolor_));
-
-        // de Casteljau's construction of the quadratic Bézier curve on A, B, C at t.
-        const ModelPoint L1{A.x + t * (B.x - A.x), A.y + t * (B.y - A.y)};
-        if (ReportOutside(L1, "LX1", "LY1")) {
-            return true;
-        }
-        runtime_.SetDrawWidth(2);
-        Plot(L1, std::nullopt);
-
-        const ModelPoint L2{B.x + t * (C.x - B.x), B.y + t * (C.y - B.y)};
-        if (ReportOutside(L2, "LX2", "LY2")) {
-            return true;
-        }
-        runtime_.SetDrawWidth(2);
-        Plot(L2, std::nullopt);
-
-        const ModelPoint T{L1.x + t * (L2.x - L1.x), L1.y + t * (L2.y - L1.y)};
-        if (ReportOutside(T, "TX1", "TY1")) {
-            return true;
-        }
-        runtime_.SetDrawWidth(3);
-        Plot(T, QBColor(Miocolor_ + 1));
-
-        DrawConstructionLines(A, B, C, L1, L2);
+        step.lines = DrawConstructionLines(points);
         return true;
     }
 
-    // The factor that multiplies a segment's angle: 1 without an increment, else the sine of the
-    // increment times the sweep angle, rounded to a whole degree. Empty when the rounded angle
-    // does not fit a 16-bit integer; the pass then reports it and ends.
-    std::optional<double> AngleFactor(double increment, double sweep_angle, const char* message) {
-        if (increment == 0) {
-            return 1.0;
-        }
-        std::optional<std::int16_t> rounded = DoubleToInt16(increment * sweep_angle);
-        if (!rounded) {
-            runtime_.MsgBox(message);
-            return std::nullopt;
-        }
-        A2 = *rounded;
-        return std::sin(P1TimesInt16(origin_.P1, A2));
-    }
-
-    void DrawConstructionLines(const ModelPoint& A, const ModelPoint& B, const ModelPoint& C,
-                               const ModelPoint& L1, const ModelPoint& L2) {
+    LineMode DrawConstructionLines(const StepPoints& p) {
         if (host_.CurrentLineMode() == LineMode::FirstLevel && CountLine()) {
             runtime_.SetDrawWidth(1);
-            DrawLine(A, B, QBColor(Miocolor_ + 1));
-            DrawLine(B, C, QBColor(Miocolor_ + 1));
+            DrawLine(p.A, p.B, QBColor(Miocolor_ + 1));
+            DrawLine(p.B, p.C, QBColor(Miocolor_ + 1));
+            return LineMode::FirstLevel;
         }
         if (host_.CurrentLineMode() == LineMode::SecondLevel && CountLine()) {
             runtime_.SetDrawWidth(1);
-            DrawLine(L1, L2, QBColor(Miocolor_ + 2));
+            DrawLine(p.L1, p.L2, QBColor(Miocolor_ + 2));
+            return LineMode::SecondLevel;
         }
+        return LineMode::None;
     }
 
     // Lines come at every sixth step that reaches them.
@@ -151,25 +120,6 @@ class Sweep {
             return true;
         }
         ++line_counter_;
-        return false;
-    }
-
-    // Both comparisons strict, so the border is inside; written so that a coordinate that is not
-    // a finite number counts as outside too.
-    bool IsOutsideX(double x) const { return !(std::fabs(x) <= origin_.CX); }
-    bool IsOutsideY(double y) const { return !(std::fabs(y) <= origin_.CY); }
-    bool IsOutside(const ModelPoint& p) const { return IsOutsideX(p.x) || IsOutsideY(p.y); }
-
-    // Reports the first coordinate found outside, x before y.
-    bool ReportOutside(const ModelPoint& p, const char* x_name, const char* y_name) {
-        if (IsOutsideX(p.x)) {
-            runtime_.MsgBox(std::string("fuori campo ") + x_name);
-            return true;
-        }
-        if (IsOutsideY(p.y)) {
-            runtime_.MsgBox(std::string("fuori campo ") + y_name);
-            return true;
-        }
         return false;
     }
 
@@ -189,18 +139,17 @@ class Sweep {
     PassHost& host_;
     const PassOrigin& origin_;
     std::int16_t& Miocolor_;
+    PassRecord& kept_;
 
-    double OA = 0, AB = 0, BC = 0;
-    double BETA1 = 0, BETA2 = 0, BETA3 = 0;
-    std::int16_t A2 = 0;
+    PassChain chain_;
     int line_counter_ = 0;
 };
 
 }  // namespace
 
 void CALCOLA(Runtime& runtime, PassHost& host, const PassOrigin& origin,
-             const SegmentRecord& record, std::int16_t& Miocolor) {
-    Sweep sweep(runtime, host, origin, Miocolor);
+             const SegmentRecord& record, std::int16_t& Miocolor, PassRecord& kept) {
+    Sweep sweep(runtime, host, origin, Miocolor, kept);
     sweep.Start(record);
     // 0 to 90 by 0.5 degrees: 181 steps, the counter advanced in double precision.
     for (double sweep_angle = 0; sweep_angle <= 90; sweep_angle += 0.5) {

@@ -48,6 +48,11 @@ void PlotWindow::Command1_Click() {
 
 void PlotWindow::Command2_Click() {
     runtime_.Cls();
+    last_pass_.step_count = 0;
+    summaries_.clear();
+    for (PassObserver* observer : observers_) {
+        observer->DrawingCleared();
+    }
     Form_Activate();
 }
 
@@ -74,7 +79,33 @@ void PlotWindow::StartPass() {
         runtime_.MsgBox("Dati dei segmenti incompleti: premere RIPRENDI i dati");
         return;
     }
-    CALCOLA(runtime_, *this, PassOrigin{.P1 = P1, .CX = CX, .CY = CY}, segments_, Miocolor_);
+    // The mode that the pass will find at each step that reaches the construction lines.
+    const LineMode mode = CurrentLineMode();
+    for (PassObserver* observer : observers_) {
+        observer->PassStarted();
+    }
+    CALCOLA(runtime_, *this, PassOrigin{.P1 = P1, .CX = CX, .CY = CY}, segments_, Miocolor_,
+            last_pass_);
+    const StepRecord& first = last_pass_.steps[0];
+    summaries_.push_back(
+        PassSummary{.segments = segments_,
+                    .fields = last_pass_.fields,
+                    .line_mode = mode,
+                    .Incr = Incr_,
+                    .colour_index = first.colour_index,
+                    .curve_colour_index = static_cast<std::int16_t>(first.colour_index + 1),
+                    .ended_early = last_pass_.EndedEarly()});
+    for (PassObserver* observer : observers_) {
+        observer->PassEnded();
+    }
+}
+
+void PlotWindow::AddObserver(PassObserver& observer) {
+    observers_.push_back(&observer);
+}
+
+void PlotWindow::RemoveObserver(PassObserver& observer) {
+    std::erase(observers_, &observer);
 }
 
 double PlotWindow::ReadField(const char* control, const char* message) {

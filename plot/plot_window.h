@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "construction/curve_pass.h"
+#include "construction/pass_record.h"
 #include "construction/segment_record.h"
+#include "plot/pass_observer.h"
+#include "plot/pass_summary.h"
 #include "shell/form_events.h"
 #include "shell/runtime.h"
 
@@ -39,6 +43,13 @@ class PlotWindow : public PassHost {
     PassFields ReadFields() override;
     LineMode CurrentLineMode() override;
 
+    // The last pass since the drawing was last erased; no steps when none ran.
+    const PassRecord& LastPass() const { return last_pass_; }
+    // One for each pass since the drawing was last erased, in the order they ran.
+    const std::vector<PassSummary>& Summaries() const { return summaries_; }
+    void AddObserver(PassObserver& observer);
+    void RemoveObserver(PassObserver& observer);
+
     float P1 = 0;
     float CX = 0;
     float CY = 0;
@@ -52,6 +63,9 @@ class PlotWindow : public PassHost {
     const double& Incr_;
     const SegmentRecord& segments_;
     std::int16_t& Miocolor_;
+    PassRecord last_pass_;
+    std::vector<PassSummary> summaries_;
+    std::vector<PassObserver*> observers_;
 };
 
 }  // namespace catena

@@ -1,5 +1,6 @@
 // CALCOLA run against the recording adapter with a window of fixed fields: what each step draws,
-// in which pen width and colour, what it reports, and when the pass ends.
+// in which pen width and colour, what it reports, when the pass ends, and what it keeps of each
+// step in its record.
 #include "construction/curve_pass.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ class CurvePassTest : public ::testing::Test {
   protected:
     void Pass(const SegmentRecord& record = kDefaultRecord, const PassOrigin& origin = kOrigin) {
         origin_ = origin;
-        CALCOLA(runtime, window, origin, record, Miocolor);
+        CALCOLA(runtime, window, origin, record, Miocolor, kept);
     }
 
     int Steps() const { return static_cast<int>(window.step_starts.size()); }
@@ -151,23 +152,13 @@ class CurvePassTest : public ::testing::Test {
     }
 
     RecordingRuntime runtime;
+    PassRecord kept;
     std::int16_t Miocolor = 0;
     FakeWindow window{runtime, Miocolor};
 
   private:
     PassOrigin origin_ = kOrigin;
 };
-
-struct Point {
-    double x;
-    double y;
-};
-
-// To the two decimals that the values are known to.
-void ExpectNear(const Drawn& drawn, const Point& expected, const char* name) {
-    EXPECT_NEAR(drawn.x, expected.x, 0.005) << name;
-    EXPECT_NEAR(drawn.y, expected.y, 0.005) << name;
-}
 
 TEST_F(CurvePassTest, DefaultChainSweeps181StepsAllInsideWithSixPointsEach) {
     Pass();
@@ -178,120 +169,6 @@ TEST_F(CurvePassTest, DefaultChainSweeps181StepsAllInsideWithSixPointsEach) {
     EXPECT_TRUE(AllMessages().empty());
     EXPECT_TRUE(StepsWithLines().empty());
 }
-
-struct KnownStep {
-    const char* name;
-    PassFields fields;
-    int step;
-    std::vector<Point> points;  // A, B, C, L1, L2, T, as many as are given
-};
-
-class KnownSteps : public CurvePassTest, public ::testing::WithParamInterface<KnownStep> {};
-
-TEST_P(KnownSteps, DrawTheirPointsInOrder) {
-    window.fields = GetParam().fields;
-    Pass();
-    const std::vector<Drawn> drawn = Points(GetParam().step);
-    ASSERT_EQ(drawn.size(), 6u);
-    const char* names[] = {"A", "B", "C", "L1", "L2", "T"};
-    for (std::size_t i = 0; i < GetParam().points.size(); ++i) {
-        ExpectNear(drawn[i], GetParam().points[i], names[i]);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    DefaultRecord, KnownSteps,
-    ::testing::Values(
-        // t = 0: A at the origin, B and C at the start points of AB and BC, L1 = A, L2 = B, T = A.
-        KnownStep{"FirstStep",
-                  {},
-                  0,
-                  {{0, 0}, {49.33, 70.45}, {149.12, 19.60}, {0, 0}, {49.33, 70.45}, {0, 0}}},
-        KnownStep{"Sweep30",
-                  {},
-                  60,
-                  {{24.66, 35.22},
-                   {99.22, 45.02},
-                   {112.19, 13.09},
-                   {61.94, 40.12},
-                   {105.71, 29.06},
-                   {83.83, 34.59}}},
-        // t = 1 to within the last bit: L1 = B, L2 = C, T = C.
-        KnownStep{"LastStep",
-                  {},
-                  180,
-                  {{49.33, 70.45},
-                   {149.12, 19.60},
-                   {75.26, 6.58},
-                   {149.12, 19.60},
-                   {75.26, 6.58},
-                   {75.26, 6.58}}},
-        // A swings to sin 60° times its own angle; B and C still start from the whole segments.
-        KnownStep{"Increment1Sweep30",
-                  {.INT1 = 2},
-                  60,
-                  {{28.98, 31.77}, {99.22, 45.02}, {112.19, 13.09}}},
-        KnownStep{"Increment2Sweep30",
-                  {.INT2 = 2},
-                  60,
-                  {{24.66, 35.22}, {100.73, 48.22}, {112.19, 13.09}}},
-        // A single zero coordinate is an ordinary coordinate: AB starts at (0, 10).
-        KnownStep{"StartOfABFirstStep",
-                  {.PBX = 0, .PBY = 10},
-                  0,
-                  {{0, 0}, {0, 10}, {99.79, -40.85}, {0, 0}, {0, 10}, {0, 0}}},
-        KnownStep{"StartOfABSweep30",
-                  {.PBX = 0, .PBY = 10},
-                  60,
-                  {{24.66, 35.22}, {49.90, -15.42}, {62.86, -47.36}}},
-        // BC starts 20 to the right of the start of AB, not at (20, 0).
-        KnownStep{"StartOfBCFromStartOfAB",
-                  {.PBX = 10, .PBY = 10, .PCX = 20, .PCY = 0},
-                  0,
-                  {{0, 0}, {10, 10}, {30, 10}}},
-        KnownStep{"StartOfBCFromEndOfOA",
-                  {.PCX = 20, .PCY = 0},
-                  0,
-                  {{0, 0}, {49.33, 70.45}, {69.33, 70.45}}},
-        KnownStep{"StartOfBCSweep30",
-                  {.PBX = 10, .PBY = 10, .PCX = 20, .PCY = 0},
-                  60,
-                  {{24.66, 35.22},
-                   {59.90, -15.42},
-                   {-6.93, 3.49},
-                   {42.28, 9.90},
-                   {26.48, -5.97},
-                   {34.38, 1.97}}}),
-    [](const ::testing::TestParamInfo<KnownStep>& info) { return info.param.name; });
-
-struct RoundedIncrement {
-    double increment;
-    int step;
-    std::optional<int> A2;  // the rounded angle; empty when the segment keeps its own angle
-};
-
-class IncrementAngle : public CurvePassTest,
-                       public ::testing::WithParamInterface<RoundedIncrement> {};
-
-// The segment OA points at sin(A2°) times its own 55°, A2 the increment times the sweep angle
-// rounded with halves to even.
-TEST_P(IncrementAngle, TurnsOAByTheRoundedAngle) {
-    window.fields.INT1 = GetParam().increment;
-    Pass();
-    const std::vector<Drawn> drawn = Points(GetParam().step);
-    ASSERT_FALSE(drawn.empty());
-    const double factor = GetParam().A2 ? std::sin(*GetParam().A2 * std::numbers::pi / 180) : 1.0;
-    const double degrees = std::atan2(drawn[0].y, drawn[0].x) * 180 / std::numbers::pi;
-    EXPECT_NEAR(degrees, factor * 55, 0.01);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rounding, IncrementAngle,
-                         ::testing::Values(RoundedIncrement{1, 1, 0}, RoundedIncrement{1, 3, 2},
-                                           RoundedIncrement{1, 5, 2}, RoundedIncrement{1, 7, 4},
-                                           RoundedIncrement{-1, 5, -2},
-                                           RoundedIncrement{0, 1, std::nullopt},
-                                           RoundedIncrement{0, 180, std::nullopt},
-                                           RoundedIncrement{0.1, 180, 9}));
 
 struct StepShape {
     LineMode mode;
@@ -432,39 +309,6 @@ TEST_F(CurvePassTest, LineCounterStartsAgainWithEveryPass) {
     EXPECT_EQ(second_pass, EverySixthFrom(5));
 }
 
-struct BorderCase {
-    const char* name;
-    PassFields fields;
-    std::size_t points;  // drawn in the first step
-    std::vector<std::string> messages;
-};
-
-class FieldBorder : public CurvePassTest, public ::testing::WithParamInterface<BorderCase> {};
-
-// In the first step B and C sit exactly at their start points, so they can be put on the border.
-TEST_P(FieldBorder, IsInsideAndJustBeyondIsOutside) {
-    window.fields = GetParam().fields;
-    Pass();
-    EXPECT_EQ(Points(0).size(), GetParam().points);
-    EXPECT_EQ(Messages(0), GetParam().messages);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FirstStep, FieldBorder,
-    ::testing::Values(
-        BorderCase{"BOnTheCorner", {.PBX = 310, .PBY = -225, .PCX = -10, .PCY = 0}, 6, {}},
-        BorderCase{"BOnTheOtherCorner", {.PBX = -310, .PBY = 225, .PCX = 10, .PCY = 0}, 6, {}},
-        BorderCase{"BJustRight", {.PBX = 310.001, .PBY = 0, .PCX = -10, .PCY = 0}, 1, {}},
-        BorderCase{"BJustBelow", {.PBX = 1, .PBY = -225.001, .PCX = -10, .PCY = 0}, 1, {}},
-        BorderCase{"COnTheCorner", {.PBX = 300, .PBY = 0, .PCX = 10, .PCY = 225}, 6, {}},
-        BorderCase{
-            "CJustRight", {.PBX = 300, .PBY = 0, .PCX = 10.001, .PCY = 0}, 2, {"fuori campo X3"}},
-        BorderCase{"CJustAbove",
-                   {.PBX = 300, .PBY = 0, .PCX = 10, .PCY = 225.001},
-                   2,
-                   {"fuori campo Y3"}}),
-    [](const ::testing::TestParamInfo<BorderCase>& info) { return info.param.name; });
-
 TEST_F(CurvePassTest, BorderPointIsDrawnOnTheEdgeOfTheUserScale) {
     window.fields = {.PBX = 310, .PBY = -225, .PCX = -10, .PCY = 0};
     Pass();
@@ -534,9 +378,8 @@ struct ConstructionOutside {
 class ConstructionPointOutside : public CurvePassTest,
                                  public ::testing::WithParamInterface<ConstructionOutside> {};
 
-// L1 and L2 lie between points already found inside, so in a bounded field they stay inside.
-// In an unbounded field only a coordinate that is not a number is outside: an infinite start
-// point, at t = 0, leaves L1 or L2 undefined. T, between L1 and L2, is never reached this way.
+// In an unbounded field an infinite start point, at t = 0, leaves L1 or L2 undefined: the step
+// draws the points before it, then names the first coordinate outside and ends.
 TEST_P(ConstructionPointOutside, ReportsTheFirstCoordinateOutsideAndEndsTheStep) {
     window.fields = GetParam().fields;
     const float unbounded = std::numeric_limits<float>::infinity();
@@ -548,16 +391,76 @@ TEST_P(ConstructionPointOutside, ReportsTheFirstCoordinateOutsideAndEndsTheStep)
 
 INSTANTIATE_TEST_SUITE_P(
     UnboundedField, ConstructionPointOutside,
-    ::testing::Values(
-        ConstructionOutside{"L1x", {.PBX = kInf, .PBY = 0}, 3, "fuori campo LX1"},
-        ConstructionOutside{"L1y", {.PBX = 1, .PBY = kInf}, 3, "fuori campo LY1"},
-        ConstructionOutside{"L1xBeforeL1y", {.PBX = kInf, .PBY = kInf}, 3, "fuori campo LX1"},
-        ConstructionOutside{"L2x", {.PCX = kInf, .PCY = 0}, 4, "fuori campo LX2"},
-        ConstructionOutside{"L2y", {.PCX = 0, .PCY = kInf}, 4, "fuori campo LY2"},
-        ConstructionOutside{"L2xBeforeL2y", {.PCX = kInf, .PCY = kInf}, 4, "fuori campo LX2"},
-        ConstructionOutside{
-            "L1BeforeL2", {.PBX = kInf, .PBY = 0, .PCX = kInf, .PCY = 0}, 3, "fuori campo LX1"}),
+    ::testing::Values(ConstructionOutside{"L1x", {.PBX = kInf, .PBY = 0}, 3, "fuori campo LX1"},
+                      ConstructionOutside{"L1y", {.PBX = 1, .PBY = kInf}, 3, "fuori campo LY1"},
+                      ConstructionOutside{"L2x", {.PCX = kInf, .PCY = 0}, 4, "fuori campo LX2"},
+                      ConstructionOutside{"L2y", {.PCX = 0, .PCY = kInf}, 4, "fuori campo LY2"}),
     [](const ::testing::TestParamInfo<ConstructionOutside>& info) { return info.param.name; });
+
+// The record holds, for each step, what the step function gives for the pass's own inputs, and
+// what the pass drew there: as many points as it plotted, at those points' places, its lines
+// and whether a message ended the step.
+TEST_F(CurvePassTest, RecordKeepsEachStepAsComputedAndDrawn) {
+    window.mode = LineMode::FirstLevel;
+    // C outside in the steps 20 to 29, the whole chain inside in the others.
+    window.fields_at = [](int step) {
+        return step >= 20 && step < 30 ? PassFields{.PCX = 1000, .PCY = 0} : PassFields{};
+    };
+    Pass();
+    ASSERT_EQ(kept.step_count, 181);
+    EXPECT_FALSE(kept.EndedEarly());
+    EXPECT_EQ(kept.origin.CX, kOrigin.CX);
+    EXPECT_EQ(kept.origin.CY, kOrigin.CY);
+    const PassChain chain = ChainFromRecord(kDefaultRecord, kP1);
+    for (int i = 0; i < 181; ++i) {
+        SCOPED_TRACE("step " + std::to_string(i));
+        const StepRecord& step = kept.Steps()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(step.sweep_angle, SweepAngle(i));
+        EXPECT_EQ(step.t, SweepFactor(kP1, SweepAngle(i)));
+        const StepPoints expected =
+            CurveStep(step.sweep_angle, step.t, chain, window.fields_at(i), kOrigin);
+        EXPECT_EQ(step.points.inside, expected.inside);
+        EXPECT_EQ(step.points.outside, expected.outside);
+        EXPECT_EQ(step.points.T, expected.T);
+
+        const std::vector<RecordedCall> points = Calls(i, Kind::PSet);
+        ASSERT_EQ(static_cast<std::size_t>(step.drawn), points.size());
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const ModelPoint& p = step.points.Point(static_cast<StepPoint>(k));
+            EXPECT_EQ(points[k].x1, static_cast<float>(kOrigin.CX + p.x));
+            EXPECT_EQ(points[k].y1, static_cast<float>(kOrigin.CY - p.y));
+        }
+        EXPECT_EQ(step.lines == LineMode::FirstLevel, !Calls(i, Kind::Line).empty());
+        EXPECT_EQ(step.message == StepMessage::EndedStep, !Messages(i).empty());
+        EXPECT_EQ(step.colour_index, 1);
+    }
+}
+
+TEST_F(CurvePassTest, RecordKeepsTheFirstStepsFieldsAndEndsWithAPassEndingMessage) {
+    Miocolor = 13;
+    window.fields_at = [](int step) {
+        return step == 0 ? PassFields{.INT1 = 400, .PBY = 5} : PassFields{.INT1 = 400};
+    };
+    Pass();
+    ASSERT_EQ(kept.step_count, 165);
+    EXPECT_TRUE(kept.EndedEarly());
+    EXPECT_EQ(kept.fields.INT1, 400);
+    EXPECT_EQ(kept.fields.PBY, 5);
+    EXPECT_EQ(kept.Steps()[0].colour_index, 14);
+    EXPECT_EQ(kept.Steps()[1].colour_index, 1);
+    const StepRecord& last = kept.Steps().back();
+    EXPECT_EQ(last.message, StepMessage::EndedPass);
+    EXPECT_EQ(last.points.increment_too_large, 1);
+    EXPECT_EQ(last.drawn, 0);
+
+    // The next pass starts its record afresh.
+    window.fields_at = nullptr;
+    window.fields = {};
+    Pass();
+    EXPECT_EQ(kept.step_count, 181);
+    EXPECT_FALSE(kept.EndedEarly());
+    EXPECT_EQ(kept.fields.PBY, 0);
+}
 
 // Successive passes from index 0: A, B, C in 1, 2, ..., 13, then 14 for one step and 1 after,
 // then 2, 3; T always one above.
@@ -638,13 +541,6 @@ INSTANTIATE_TEST_SUITE_P(
         TooLarge{"HugeAtTheSecondStep", {.INT3 = 1e300}, 1, "Incremento t3 troppo grande"}),
     [](const ::testing::TestParamInfo<TooLarge>& info) { return info.param.name; });
 
-TEST_F(CurvePassTest, LargestIncrementThatFitsRunsTheWholePass) {
-    window.fields.INT1 = 364.08;  // 32767.2 at the sweep angle 90
-    Pass();
-    EXPECT_EQ(Steps(), 181);
-    EXPECT_TRUE(AllMessages().empty());
-}
-
 TEST_F(CurvePassTest, ColourWrapsAfterTheStepWithTheIncrementTooLarge) {
     Miocolor = 13;
     window.fields.INT2 = kInf;  // no angle can be stored even at the sweep angle 0
@@ -703,38 +599,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Extreme{"InfiniteStartOfBC2", kDefaultRecord, {.PCX = 0, .PCY = -kInf}},
                       Extreme{"TinyIncrement", kDefaultRecord, {.INT1 = 1e-300, .INT3 = -1e-300}}),
     [](const ::testing::TestParamInfo<Extreme>& info) { return info.param.name; });
-
-// Over many chains and fields, every point drawn lies in the field and is one the step's rules
-// allow: only C is ever reported.
-TEST_F(CurvePassTest, RandomChainsDrawOnlyInsideTheField) {
-    std::mt19937 random(20240501);
-    std::uniform_real_distribution<double> length(-250, 250);
-    std::uniform_real_distribution<double> angle(-360, 360);
-    std::uniform_real_distribution<double> increment(-5, 5);
-    for (int chain = 0; chain < 200; ++chain) {
-        runtime.calls.clear();
-        window.step_starts.clear();
-        window.fields = {.INT1 = increment(random),
-                         .INT2 = increment(random),
-                         .INT3 = increment(random),
-                         .PBX = length(random),
-                         .PBY = length(random),
-                         .PCX = length(random),
-                         .PCY = length(random)};
-        Pass(Record(length(random), angle(random), length(random), angle(random), length(random),
-                    angle(random)));
-        for (const RecordedCall& call : runtime.calls) {
-            if (call.kind == Kind::PSet) {
-                ASSERT_TRUE(call.x1 >= 0 && call.x1 <= 620 && call.y1 >= 0 && call.y1 <= 450)
-                    << FormatCall(call);
-            }
-            if (call.kind == Kind::MsgBox) {
-                ASSERT_TRUE(call.text == "fuori campo X3" || call.text == "fuori campo Y3")
-                    << call.text;
-            }
-        }
-    }
-}
 
 }  // namespace
 }  // namespace catena

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "entry/segment_entry_layout.h"
+#include "plot/pass_observer.h"
+#include "plot/pass_summary.h"
 #include "plot/plot_layout.h"
 #include "shell/recording_runtime.h"
 #include "shell/values.h"
@@ -394,6 +396,84 @@ TEST(PlotWindow, PassesResumeOnceTheRecordIsCompleteAgain) {
     EXPECT_TRUE(plot.Messages().empty());
     EXPECT_EQ(plot.Calls(Kind::PSet).front().colour, QBColor(1));
     EXPECT_EQ(plot.Miocolor, 1);
+}
+
+// Notes what the window tells its observers, with what it exposes at that moment.
+struct Observer : PassObserver {
+    explicit Observer(const PlotFixture& plot) : plot(plot) {}
+    void PassStarted() override { Note("started"); }
+    void PassEnded() override { Note("ended"); }
+    void DrawingCleared() override { Note("cleared"); }
+    void Note(const std::string& what) {
+        events.push_back(what + " " + std::to_string(plot.window.Summaries().size()) + " " +
+                         std::to_string(plot.window.LastPass().step_count) + " " +
+                         std::to_string(plot.Calls(Kind::PSet).size()));
+    }
+    const PlotFixture& plot;
+    std::vector<std::string> events;  // what, summaries, steps of the last pass, points drawn
+};
+
+TEST(PlotWindow, ObserversAreToldWhenPassesStartAndEndAndWhenTheDrawingIsCleared) {
+    PlotFixture plot;
+    Observer observer(plot);
+    plot.window.AddObserver(observer);
+    plot.Activate();
+    plot.Click("Command5");
+    plot.Click("Command2");
+    plot.Click("Command1");  // no pass
+    plot.segments.OA = SegmentValue::EmptyText();
+    plot.Click("Command5");  // refused: no pass
+    EXPECT_EQ(observer.events,
+              (std::vector<std::string>{"started 0 0 0", "ended 1 181 1086", "started 1 181 1086",
+                                        "ended 2 181 2172", "cleared 0 0 2172", "started 0 0 2172",
+                                        "ended 1 181 3258"}));
+    plot.window.RemoveObserver(observer);
+    plot.segments.OA = SegmentValue::Number(86);
+    plot.Click("Command5");
+    EXPECT_EQ(observer.events.size(), 7u);
+    EXPECT_EQ(plot.window.Summaries().size(), 2u);
+}
+
+// Each summary holds what its pass read in its first step, after the resets, with its line
+// mode, the aspect factor, its colours and whether a message ended it.
+TEST(PlotWindow, SummariesDescribeEachPassSinceTheDrawingWasCleared) {
+    PlotFixture plot(0.53, 13);
+    plot.runtime.Type("Text1", "abc");
+    plot.runtime.Type("Text3", "12,5");
+    plot.runtime.Type("Text7", "-3");
+    plot.Activate();
+    plot.Click("Command4");
+    plot.runtime.Type("Text5", "400");
+    plot.Click("Command6");
+
+    const std::vector<PassSummary>& summaries = plot.window.Summaries();
+    ASSERT_EQ(summaries.size(), 3u);
+    const PassSummary& first = summaries[0];
+    EXPECT_EQ(first.segments.BBC.AsNumber(), 190);
+    EXPECT_EQ(first.fields.INT1, 0);
+    EXPECT_EQ(first.fields.PBX, 12.5);
+    EXPECT_EQ(first.fields.PCY, -3);
+    EXPECT_EQ(first.line_mode, LineMode::None);
+    EXPECT_EQ(first.Incr, 0.53);
+    // The pass that reaches 14 draws its first step in 14, T in 15.
+    EXPECT_EQ(first.colour_index, 14);
+    EXPECT_EQ(first.curve_colour_index, 15);
+    EXPECT_FALSE(first.ended_early);
+
+    EXPECT_EQ(summaries[1].line_mode, LineMode::FirstLevel);
+    EXPECT_EQ(summaries[1].colour_index, 2);
+    EXPECT_EQ(summaries[1].curve_colour_index, 3);
+    EXPECT_FALSE(summaries[1].ended_early);
+
+    EXPECT_EQ(summaries[2].line_mode, LineMode::SecondLevel);
+    EXPECT_EQ(summaries[2].fields.INT3, 400);
+    EXPECT_TRUE(summaries[2].ended_early);
+    EXPECT_TRUE(plot.window.LastPass().EndedEarly());
+    EXPECT_EQ(plot.window.LastPass().step_count, 165);
+
+    plot.Click("Command2");
+    ASSERT_EQ(plot.window.Summaries().size(), 1u);
+    EXPECT_EQ(plot.window.Summaries()[0].colour_index, 4);
 }
 
 }  // namespace
