@@ -28,7 +28,7 @@ struct StepRecord {
 // The sweep angle runs from 0 to 90 degrees by 0.5.
 inline constexpr int kSweepSteps = 181;
 
-// A fixed 181 steps, so the record never allocates: 30,512 bytes with g++ and clang on x86-64.
+// A fixed 181 steps, so the record never allocates: 30,488 bytes with g++ and clang on x86-64.
 struct PassRecord {
     PassOrigin origin;
     PassFields fields;   // as the readers of the first step left them

@@ -1,5 +1,6 @@
 #include "shell/values.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -25,31 +26,36 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-// A number's text in the form that std::from_chars reads: no leading "+", a point as decimal
-// separator. Empty when the text is not a plain decimal number. The parse is done by hand,
-// never by the C library, because its decimal separator follows the user's locale.
+// A plain decimal number as the text writes it, checked but not yet converted.
 struct NumberText {
-    std::string chars;
-    long long decimal_exponent = 0;  // of the first significant digit, for overflow checks
+    std::string_view chars;                      // without the blanks around it and a leading "+"
+    std::size_t comma = std::string_view::npos;  // where a comma separates the decimals
+    bool negative = false;
     bool all_zero = true;
+    long long decimal_exponent = 0;  // of the first significant digit, for overflow checks
 };
 
-std::optional<NumberText> Tokenise(std::string_view text) {
+// Empty when the text is not a plain decimal number. The check is done by hand, never by the C
+// library, because its decimal separator follows the user's locale.
+std::optional<NumberText> Scan(std::string_view text) {
     text = TrimBlanks(text);
     NumberText out;
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        if (text[i] == '-') {
-            out.chars += '-';
+        out.negative = text[i] == '-';
+        // std::from_chars reads a leading "-" but not a "+".
+        if (out.negative) {
+            ++i;
+        } else {
+            text.remove_prefix(1);
         }
-        ++i;
     }
     std::size_t mantissa_digits = 0;
     long long integer_digits = 0;  // significant digits before the separator
     long long leading_fraction_zeros = 0;
     bool seen_separator = false;
     for (; i < text.size(); ++i) {
-        char c = text[i];
+        const char c = text[i];
         if (IsDigit(c)) {
             ++mantissa_digits;
             if (c != '0') {
@@ -60,10 +66,11 @@ std::optional<NumberText> Tokenise(std::string_view text) {
             } else if (seen_separator && out.all_zero) {
                 ++leading_fraction_zeros;
             }
-            out.chars += c;
         } else if ((c == '.' || c == ',') && !seen_separator) {
             seen_separator = true;
-            out.chars += '.';
+            if (c == ',') {
+                out.comma = i;
+            }
         } else {
             break;
         }
@@ -73,15 +80,14 @@ std::optional<NumberText> Tokenise(std::string_view text) {
     }
     long long exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        out.chars += 'e';
         ++i;
+        bool exponent_negative = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            out.chars += text[i];
+            exponent_negative = text[i] == '-';
             ++i;
         }
         std::size_t exponent_digits = 0;
         for (; i < text.size() && IsDigit(text[i]); ++i, ++exponent_digits) {
-            out.chars += text[i];
             if (exponent < 1'000'000) {
                 exponent = exponent * 10 + (text[i] - '0');
             }
@@ -89,53 +95,74 @@ std::optional<NumberText> Tokenise(std::string_view text) {
         if (exponent_digits == 0) {
             return std::nullopt;
         }
-        if (out.chars[out.chars.size() - exponent_digits - 1] == '-') {
+        if (exponent_negative) {
             exponent = -exponent;
         }
     }
     if (i != text.size()) {
         return std::nullopt;
     }
+    out.chars = text;
     out.decimal_exponent =
         exponent + (integer_digits > 0 ? integer_digits - 1 : -leading_fraction_zeros - 1);
     return out;
 }
 
-// The value of a plain decimal number, or empty when it is too large for a double.
-// A value too small for a double reads as 0, which is what a double holds closest to it.
-std::optional<double> Parse(std::string_view text) {
-    std::optional<NumberText> number = Tokenise(text);
+// std::from_chars over the whole of the characters; an error unless it reads them all.
+std::errc ReadAll(std::string_view chars, double& value) {
+    const char* last = chars.data() + chars.size();
+    auto [end, error] = std::from_chars(chars.data(), last, value);
+    return error == std::errc() && end != last ? std::errc::invalid_argument : error;
+}
+
+// std::from_chars reads a point as the decimal separator: a comma is replaced in a copy, on the
+// stack unless the text is long.
+std::errc Convert(const NumberText& number, double& value) {
+    if (number.comma == std::string_view::npos) {
+        return ReadAll(number.chars, value);
+    }
+    std::array<char, 128> buffer;
+    if (number.chars.size() <= buffer.size()) {
+        std::copy(number.chars.begin(), number.chars.end(), buffer.begin());
+        buffer[number.comma] = '.';
+        return ReadAll({buffer.data(), number.chars.size()}, value);
+    }
+    std::string copy(number.chars);
+    copy[number.comma] = '.';
+    return ReadAll(copy, value);
+}
+
+}  // namespace
+
+std::optional<double> ReadNumber(std::string_view text) {
+    const std::optional<NumberText> number = Scan(text);
     if (!number) {
         return std::nullopt;
     }
-    const bool negative = number->chars.front() == '-';
     if (number->all_zero) {
-        return negative ? -0.0 : 0.0;
+        return number->negative ? -0.0 : 0.0;
     }
     double value = 0;
-    const char* first = number->chars.data();
-    const char* last = first + number->chars.size();
-    auto [end, error] = std::from_chars(first, last, value);
+    const std::errc error = Convert(*number, value);
+    // Too large for a double is not a number; too small reads as 0, the double closest to it.
     if (error == std::errc::result_out_of_range) {
         if (number->decimal_exponent > 0) {
             return std::nullopt;
         }
-        return negative ? -0.0 : 0.0;
+        return number->negative ? -0.0 : 0.0;
     }
-    if (error != std::errc() || end != last || !std::isfinite(value)) {
+    if (error != std::errc() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;
 }
 
-}  // namespace
-
 bool IsNumeric(std::string_view text) {
-    return Parse(text).has_value();
+    return ReadNumber(text).has_value();
 }
 
 double TextToDouble(std::string_view text) {
-    return Parse(text).value_or(0.0);
+    return ReadNumber(text).value_or(0.0);
 }
 
 std::string IntToText(long long value) {

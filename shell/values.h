@@ -26,6 +26,9 @@ bool IsNumeric(std::string_view text);
 // The value of a text that IsNumeric accepted; 0 for any other text.
 double TextToDouble(std::string_view text);
 
+// Both at once, from one reading of the text: its value when IsNumeric accepts it, else empty.
+std::optional<double> ReadNumber(std::string_view text);
+
 // Digits with a leading "-" when negative.
 std::string IntToText(long long value);
 

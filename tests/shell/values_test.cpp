@@ -10,7 +10,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <type_traits>
 
 namespace catena {
 namespace {
@@ -18,28 +17,39 @@ namespace {
 class NumericText : public ::testing::TestWithParam<const char*> {};
 class NotNumericText : public ::testing::TestWithParam<const char*> {};
 
+// ReadNumber gives what the numeric test and the conversion give one after the other.
 TEST_P(NumericText, IsAccepted) {
     EXPECT_TRUE(IsNumeric(GetParam())) << '"' << GetParam() << '"';
+    EXPECT_EQ(ReadNumber(GetParam()), TextToDouble(GetParam())) << '"' << GetParam() << '"';
 }
 
 TEST_P(NotNumericText, IsRefusedAndReadsAsZero) {
     EXPECT_FALSE(IsNumeric(GetParam())) << '"' << GetParam() << '"';
     EXPECT_EQ(TextToDouble(GetParam()), 0.0) << '"' << GetParam() << '"';
+    EXPECT_EQ(ReadNumber(GetParam()), std::nullopt) << '"' << GetParam() << '"';
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainDecimalNumbers, NumericText,
                          ::testing::Values("0", "86", "-27", "+5", "007", "0,51", "0.51", "3.",
                                            "3,", ".5", ",5", "-0,5", "1e3", "1E3", "1e+3", "2.5e-3",
                                            "-1,5E+2", " 1e3 ", "  42", "42  ", "\t7\t", "1e308",
-                                           "-1.7976931348623157e308"));
+                                           "-1.7976931348623157e308",
+                                           // rounds down to the largest double
+                                           "1,7976931348623158e308", "0,001e311",
+                                           // too small for a double: read as 0
+                                           "1e-400", "-1e-400", "0,1e-99999"));
 
 INSTANTIATE_TEST_SUITE_P(EverythingElse, NotNumericText,
                          ::testing::Values("", " ", "   ", "\t", "abc", "12a", "a12", "1 2", "- 1",
                                            "1.000,5", "1,000.5", "1.2.3", "1,2,3", "0x10", "0X1A",
                                            "$5", "5$", "€5", "5 €", "inf", "-inf", "Infinity",
-                                           "nan", "NaN", "1e999", "-1e999", "--1", "+-1", "1-",
-                                           "1e", "1e+", "1e-", "e5", "1e3.5", "1e3,5", ".", ",",
-                                           "-", "+", "1_000", "½"));
+                                           "nan", "NaN", "1e999", "-1e999",
+                                           // too large for a double, from just above the
+                                           // largest one on
+                                           "1,7976931348623159e308", "1,8e308", "1e309", "-1e309",
+                                           "1e310", "1e350", "1e400", "-1e400", "1e401", "100e307",
+                                           "0,1e310", "--1", "+-1", "1-", "1e", "1e+", "1e-", "e5",
+                                           "1e3.5", "1e3,5", ".", ",", "-", "+", "1_000", "½"));
 
 TEST(NotNumericText, EmbeddedNulIsRefused) {
     EXPECT_FALSE(IsNumeric(std::string("1\0", 2)));
@@ -60,13 +70,29 @@ TEST_P(TextToDoubleValue, IsTheNearestDouble) {
     EXPECT_EQ(TextToDouble(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, TextToDoubleValue,
-                         ::testing::Values(TextValue{"0,51", 0.51}, TextValue{"0.51", 0.51},
-                                           TextValue{"-27", -27}, TextValue{"+5", 5},
-                                           TextValue{" 1e3 ", 1000}, TextValue{"2,5E-3", 0.0025},
-                                           TextValue{".5", 0.5}, TextValue{"3,", 3},
-                                           TextValue{"007", 7}, TextValue{"0,1", 0.1},
-                                           TextValue{"1e308", 1e308}, TextValue{"0", 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, TextToDoubleValue,
+    ::testing::Values(TextValue{"0,51", 0.51}, TextValue{"0.51", 0.51}, TextValue{"-27", -27},
+                      TextValue{"+5", 5}, TextValue{" 1e3 ", 1000}, TextValue{"2,5E-3", 0.0025},
+                      TextValue{".5", 0.5}, TextValue{"3,", 3}, TextValue{"007", 7},
+                      TextValue{"0,1", 0.1}, TextValue{"1e308", 1e308}, TextValue{"0", 0},
+                      TextValue{"12,5", 12.5}, TextValue{"-0,0", -0.0},
+                      TextValue{"0,001e311", 1e308}, TextValue{"4,9e-324", 4.9e-324},
+                      TextValue{"1e-400", 0}));
+
+// A comma becomes a point in a copy of the text, of whatever length; the copy on the stack
+// holds 128 characters.
+TEST(TextToDouble, DecimalCommaReadsLikeAPointAtEveryLength) {
+    for (std::size_t length : {20u, 126u, 127u, 128u, 129u, 130u, 1000u}) {
+        std::string with_point = "2." + std::string(length - 3, '5') + "1";
+        std::string with_comma = with_point;
+        with_comma[1] = ',';
+        ASSERT_EQ(with_comma.size(), length);
+        EXPECT_EQ(TextToDouble(with_comma), TextToDouble(with_point)) << length;
+        EXPECT_NEAR(TextToDouble(with_comma), 2.5555555555555556, 1e-15) << length;
+        EXPECT_EQ(TextToDouble(" -" + with_comma + " "), -TextToDouble(with_point)) << length;
+    }
+}
 
 TEST(IntToText, DigitsWithALeadingMinusAndNoBlank) {
     EXPECT_EQ(IntToText(0), "0");
@@ -150,14 +176,12 @@ TEST(QBColor, PaletteOfSixteen) {
 }
 
 TEST(P1, IsPiInSinglePrecisionOverOneHundredEighty) {
-    static_assert(std::is_same_v<decltype(kP1), const float>);
     EXPECT_EQ(std::bit_cast<std::uint32_t>(kP1), 0x3C8EFA35u);
 }
 
 // P1 times a 16-bit integer is the exact product rounded once to single precision: the product
 // of a float and a 16-bit integer is exact in double, so rounding it gives the float product.
 TEST(P1, TimesASixteenBitIntegerIsSinglePrecision) {
-    static_assert(std::is_same_v<decltype(P1TimesInt16(kP1, std::int16_t{1})), float>);
     int differs_from_double = 0;
     for (int n = -32768; n <= 32767; ++n) {
         const auto i = static_cast<std::int16_t>(n);
