@@ -1,9 +1,10 @@
-// A runtime adapter that does nothing but keep the texts of the fields: the cost of a curve pass
-// with the adapter's calls and nothing behind them. Each field is looked up by name, as the
-// recording adapter does, starting from the layout's designed texts; the scale reads back as it
-// was written, since the plot window builds its field from it.
+// A runtime adapter that does nothing but keep the texts of the fields and their revisions: the
+// cost of a curve pass with the adapter's calls and nothing behind them. Each field is looked up
+// by name, as the recording adapter does, starting from the layout's designed texts; the scale
+// reads back as it was written, since the plot window builds its field from it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,21 +19,29 @@ class NullRuntime final : public Runtime {
     explicit NullRuntime(const FormLayout& layout) {
         for (const ControlSpec& control : layout.controls) {
             if (control.kind == ControlKind::TextBox) {
-                texts_.insert_or_assign(std::string(control.name), std::string(control.caption));
+                texts_.insert_or_assign(std::string(control.name),
+                                        TextBox{.text = std::string(control.caption)});
             }
         }
     }
 
     // The user typing into a field.
     void Type(std::string_view control, std::string_view text) {
-        texts_.insert_or_assign(std::string(control), std::string(text));
+        TextBox& box = texts_[std::string(control)];
+        box.text = text;
+        box.revision = ++latest_text_revision_;
     }
 
     std::string Text(std::string_view control) override {
         auto found = texts_.find(control);
-        return found == texts_.end() ? std::string() : found->second;
+        return found == texts_.end() ? std::string() : found->second.text;
     }
     void SetText(std::string_view control, std::string_view text) override { Type(control, text); }
+    std::uint64_t TextRevision(std::string_view control) override {
+        auto found = texts_.find(control);
+        return found == texts_.end() ? 0 : found->second.revision;
+    }
+    std::uint64_t LatestTextRevision() override { return latest_text_revision_; }
     void SetBackColor(std::string_view, Colour) override {}
     bool ButtonValue(std::string_view) override { return false; }
     int ScrollValue(std::string_view) override { return 0; }
@@ -52,7 +61,12 @@ class NullRuntime final : public Runtime {
     void End() override {}
 
   private:
-    std::map<std::string, std::string, std::less<>> texts_;
+    struct TextBox {
+        std::string text;
+        std::uint64_t revision = 0;
+    };
+    std::map<std::string, TextBox, std::less<>> texts_;
+    std::uint64_t latest_text_revision_ = 0;
     float scale_width_ = 0;
     float scale_height_ = 0;
 };

@@ -1,14 +1,19 @@
 // One curve pass of the plot window, "TRACCIA LE CURVE" with the default segment record and an
 // aspect factor of 0.75, against the recording adapter and against an adapter that does
 // nothing, with the fields as designed, as typed, and as typed with 100,000 characters each;
-// and the bare arithmetic of its 181 steps as the floor.
+// and the floor under them: the 181 steps of the pass's own step function, with the seven field
+// readings of every step parsed by std::from_chars.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
-#include "bench/bare_sweep.h"
+#include "construction/curve_step.h"
+
 #include "bench/measured_plot.h"
 #include "bench/null_runtime.h"
 #include "plot/plot_layout.h"
@@ -86,15 +91,53 @@ BENCHMARK_CAPTURE(PassOnNullRuntime, designed, DesignedTexts)->Unit(benchmark::k
 BENCHMARK_CAPTURE(PassOnNullRuntime, typed, TypedTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassOnNullRuntime, typed_long, LongTexts)->Unit(benchmark::kMicrosecond);
 
-void BareArithmetic(benchmark::State& state) {
-    BareChain chain{86, 55, 112, -27, 75, 190, kP1, 310, 225};
+// A field's text read as the bare minimum does: a comma made a point, then std::from_chars.
+double BareReading(std::string_view text) {
+    std::array<char, 32> buffer{};
+    const std::size_t size = std::min(text.size(), buffer.size());
+    std::replace_copy(text.begin(), text.begin() + static_cast<long>(size), buffer.begin(), ',',
+                      '.');
+    double value = 0;
+    std::from_chars(buffer.data(), buffer.data() + size, value);
+    return value;
+}
+
+// The 181 steps of a pass with the same inputs: seven readings, the step function, and the user
+// coordinates of every point found inside, summed so that nothing of the work can be left out.
+double Floor(const FieldTexts& texts, const PassChain& chain, const PassOrigin& origin) {
+    double sum = 0;
+    for (double sweep_angle = 0; sweep_angle <= 90; sweep_angle += 0.5) {
+        std::array<double, 7> values{};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            values[i] = BareReading(texts[i]);
+        }
+        // The layout's order of the fields is the order in which the pass reads them.
+        const PassFields fields{values[0], values[1], values[2], values[3],
+                                values[4], values[5], values[6]};
+        const StepPoints step =
+            CurveStep(sweep_angle, SweepFactor(origin.P1, sweep_angle), chain, fields, origin);
+        for (int k = 0; k < step.inside; ++k) {
+            const ModelPoint& p = step.Point(static_cast<StepPoint>(k));
+            sum += static_cast<float>(origin.CX + p.x) + static_cast<float>(origin.CY - p.y);
+        }
+    }
+    return sum;
+}
+
+void FloorOfThePass(benchmark::State& state, FieldTexts (*make_texts)()) {
+    NullRuntime runtime{kForm4Layout};
+    const MeasuredPlot measured(runtime);
+    const FieldTexts texts = make_texts();
+    const PassChain chain = ChainFromRecord(measured.segments, kP1);
+    PassOrigin origin{.P1 = kP1, .CX = measured.plot.CX, .CY = measured.plot.CY};
     for (auto _ : state) {
         // The inputs are opaque to the compiler, so the sweep cannot be folded away.
-        benchmark::DoNotOptimize(chain);
-        benchmark::DoNotOptimize(BareSweep(chain));
+        benchmark::DoNotOptimize(origin);
+        benchmark::DoNotOptimize(Floor(texts, chain, origin));
     }
 }
-BENCHMARK(BareArithmetic)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FloorOfThePass, designed, DesignedTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FloorOfThePass, typed, TypedTexts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace catena::bench

@@ -99,13 +99,15 @@ class Sweep {
     }
 
     LineMode DrawConstructionLines(const StepPoints& p) {
-        if (host_.CurrentLineMode() == LineMode::FirstLevel && CountLine()) {
+        // Nothing else runs during the step, so the mode asked once holds for both kinds.
+        const LineMode mode = host_.CurrentLineMode();
+        if (mode == LineMode::FirstLevel && CountLine()) {
             runtime_.SetDrawWidth(1);
             DrawLine(p.A, p.B, QBColor(Miocolor_ + 1));
             DrawLine(p.B, p.C, QBColor(Miocolor_ + 1));
             return LineMode::FirstLevel;
         }
-        if (host_.CurrentLineMode() == LineMode::SecondLevel && CountLine()) {
+        if (mode == LineMode::SecondLevel && CountLine()) {
             runtime_.SetDrawWidth(1);
             DrawLine(p.L1, p.L2, QBColor(Miocolor_ + 2));
             return LineMode::SecondLevel;

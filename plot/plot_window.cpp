@@ -108,40 +108,56 @@ void PlotWindow::RemoveObserver(PassObserver& observer) {
     std::erase(observers_, &observer);
 }
 
-double PlotWindow::ReadField(const char* control, const char* message) {
-    if (!IsNumeric(runtime_.Text(control))) {
-        runtime_.MsgBox(message);
-        runtime_.SetText(control, IntToText(0));
+double PlotWindow::ReadField(FieldReading& reading, const char* control, const char* message) {
+    // A text changes only when it is edited or set, and while it has not, its reading holds.
+    // No text of the form changed since the last check: nothing to look up.
+    const std::uint64_t latest = runtime_.LatestTextRevision();
+    if (reading.checked_at == latest) {
+        return reading.value;
     }
-    return TextToDouble(runtime_.Text(control));
+    reading.checked_at = latest;
+    const std::uint64_t revision = runtime_.TextRevision(control);
+    if (reading.revision == revision) {
+        return reading.value;
+    }
+    reading.revision = revision;
+    std::optional<double> value = ReadNumber(runtime_.Text(control));
+    if (!value) {
+        runtime_.MsgBox(message);
+        // The reset changes the revision, so the next reading reads "0" afresh.
+        runtime_.SetText(control, IntToText(0));
+        value = TextToDouble(runtime_.Text(control));
+    }
+    reading.value = *value;
+    return reading.value;
 }
 
 void PlotWindow::LeggiText1() {
-    fields.INT1 = ReadField(form4::Text1, "Incremento OA non è un numero");
+    fields.INT1 = ReadField(readings_[0], form4::Text1, "Incremento OA non è un numero");
 }
 
 void PlotWindow::LeggiText2() {
-    fields.INT2 = ReadField(form4::Text2, "Incremento AB non è un numero");
+    fields.INT2 = ReadField(readings_[1], form4::Text2, "Incremento AB non è un numero");
 }
 
 void PlotWindow::LeggiText5() {
-    fields.INT3 = ReadField(form4::Text5, "Incremento BC non è un numero");
+    fields.INT3 = ReadField(readings_[2], form4::Text5, "Incremento BC non è un numero");
 }
 
 void PlotWindow::LeggiText3() {
-    fields.PBX = ReadField(form4::Text3, "L'Asse X non è un numero");
+    fields.PBX = ReadField(readings_[3], form4::Text3, "L'Asse X non è un numero");
 }
 
 void PlotWindow::LeggiText4() {
-    fields.PBY = ReadField(form4::Text4, "L'Asse Y non è un numero");
+    fields.PBY = ReadField(readings_[4], form4::Text4, "L'Asse Y non è un numero");
 }
 
 void PlotWindow::LeggiText6() {
-    fields.PCX = ReadField(form4::Text6, "L'Asse X non è un numero");
+    fields.PCX = ReadField(readings_[5], form4::Text6, "L'Asse X non è un numero");
 }
 
 void PlotWindow::LeggiText7() {
-    fields.PCY = ReadField(form4::Text7, "L'Asse Y non è un numero");
+    fields.PCY = ReadField(readings_[6], form4::Text7, "L'Asse Y non è un numero");
 }
 
 PassFields PlotWindow::ReadFields() {

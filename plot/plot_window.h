@@ -2,7 +2,9 @@
 // at each step, and its six buttons.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "construction/curve_pass.h"
@@ -56,13 +58,22 @@ class PlotWindow : public PassHost {
     PassFields fields;  // INT1, INT2, INT3, PBX, PBY, PCX, PCY
 
   private:
-    double ReadField(const char* control, const char* message);
+    // A field's value as last read, with the revision of the text it was read from and the
+    // form's latest revision when that was last checked.
+    struct FieldReading {
+        std::optional<std::uint64_t> revision;
+        std::optional<std::uint64_t> checked_at;
+        double value = 0;
+    };
+
+    double ReadField(FieldReading& reading, const char* control, const char* message);
     void StartPass();
 
     Runtime& runtime_;
     const double& Incr_;
     const SegmentRecord& segments_;
     std::int16_t& Miocolor_;
+    std::array<FieldReading, 7> readings_;  // in the order the pass reads the fields
     PassRecord last_pass_;
     std::vector<PassSummary> summaries_;
     std::vector<PassObserver*> observers_;

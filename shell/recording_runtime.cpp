@@ -108,7 +108,8 @@ RecordingRuntime::RecordingRuntime(const FormLayout& layout) : layout_(&layout) 
     for (const ControlSpec& control : layout.controls) {
         kinds_.emplace(std::string(control.name), control.kind);
         if (control.kind == ControlKind::TextBox) {
-            texts_.insert_or_assign(std::string(control.name), std::string(control.caption));
+            texts_.insert_or_assign(std::string(control.name),
+                                    TextBox{.text = std::string(control.caption)});
         } else if (control.kind == ControlKind::HScrollBar) {
             scroll_values_.insert_or_assign(std::string(control.name), control.value);
         }
@@ -124,7 +125,9 @@ void RecordingRuntime::Expect(std::string_view control, ControlKind kind) const 
 
 void RecordingRuntime::Type(std::string_view control, std::string_view text) {
     Expect(control, ControlKind::TextBox);
-    texts_.find(control)->second = text;
+    TextBox& box = texts_.find(control)->second;
+    box.text = text;
+    box.revision = ++latest_text_revision_;
 }
 
 void RecordingRuntime::Scroll(std::string_view control, int value) {
@@ -172,7 +175,7 @@ Colour RecordingRuntime::BackColor(std::string_view control) const {
     return found == back_colours_.end() ? kWhite : found->second;
 }
 
-std::string RecordingRuntime::Text(std::string_view control) {
+const RecordingRuntime::TextBox& RecordingRuntime::FindTextBox(std::string_view control) const {
     // The text boxes are exactly the names that have a text.
     const auto found = texts_.find(control);
     if (found == texts_.end()) {
@@ -181,9 +184,16 @@ std::string RecordingRuntime::Text(std::string_view control) {
     return found->second;
 }
 
+std::string RecordingRuntime::Text(std::string_view control) {
+    return FindTextBox(control).text;
+}
+
+std::uint64_t RecordingRuntime::TextRevision(std::string_view control) {
+    return FindTextBox(control).revision;
+}
+
 void RecordingRuntime::SetText(std::string_view control, std::string_view text) {
-    Expect(control, ControlKind::TextBox);
-    texts_.find(control)->second = text;
+    Type(control, text);
     calls.push_back({.kind = RecordedCall::Kind::Text,
                      .control = std::string(control),
                      .text = std::string(text)});

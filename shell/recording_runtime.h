@@ -4,6 +4,7 @@
 // layout: naming any other ends the program with the name (UnknownControl).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -42,7 +43,7 @@ class RecordingRuntime : public Runtime {
     // Starts with the designed texts of the layout's text boxes, as a window opens.
     explicit RecordingRuntime(const FormLayout& layout);
 
-    // The user typing into a field: changes its text without a recorded call.
+    // The user typing into a field: changes its text, and its revision, without a recorded call.
     void Type(std::string_view control, std::string_view text);
     // The user moving a scroll bar: sets its position; the caller then runs its Change handler.
     void Scroll(std::string_view control, int value);
@@ -57,6 +58,8 @@ class RecordingRuntime : public Runtime {
 
     std::string Text(std::string_view control) override;
     void SetText(std::string_view control, std::string_view text) override;
+    std::uint64_t TextRevision(std::string_view control) override;
+    std::uint64_t LatestTextRevision() override { return latest_text_revision_; }
     void SetBackColor(std::string_view control, Colour colour) override;
     bool ButtonValue(std::string_view control) override;
     int ScrollValue(std::string_view control) override;
@@ -79,9 +82,16 @@ class RecordingRuntime : public Runtime {
     // The control's kind, ending the program when the layout has no such control.
     void Expect(std::string_view control, ControlKind kind) const;
 
+    struct TextBox {
+        std::string text;
+        std::uint64_t revision = 0;
+    };
+    const TextBox& FindTextBox(std::string_view control) const;
+
     const FormLayout* layout_;
     std::map<std::string, ControlKind, std::less<>> kinds_;
-    std::map<std::string, std::string, std::less<>> texts_;
+    std::map<std::string, TextBox, std::less<>> texts_;
+    std::uint64_t latest_text_revision_ = 0;
     std::map<std::string, Colour, std::less<>> back_colours_;
     std::map<std::string, int, std::less<>> scroll_values_;
     std::string pressed_button_;

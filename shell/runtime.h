@@ -3,6 +3,7 @@
 // adapter in tests and in the trace tool.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ class Runtime {
     // Controls of this form, by name ("Text1", "Command4").
     virtual std::string Text(std::string_view control) = 0;
     virtual void SetText(std::string_view control, std::string_view text) = 0;
+    // The revision of a text box's text: it changes each time the text changes, by SetText or by
+    // the user, so a reading of the text taken at one revision holds while it stays the same.
+    // Revisions come from one count for the whole form, which only grows.
+    virtual std::uint64_t TextRevision(std::string_view control) = 0;
+    // The latest revision of any text box of the form: while it stays the same, no text changed.
+    virtual std::uint64_t LatestTextRevision() = 0;
     virtual void SetBackColor(std::string_view control, Colour colour) = 0;
     // True while that command button's Click handler, and all it calls, runs.
     virtual bool ButtonValue(std::string_view control) = 0;

@@ -30,7 +30,35 @@ int WidthForTitle(const QString& title) {
 }  // namespace
 
 QtRuntime::QtRuntime(FormWindow& window, Navigator& navigator)
-    : window_(window), navigator_(navigator) {}
+    : window_(window), navigator_(navigator) {
+    for (const ControlSpec& control : window_.Layout().controls) {
+        if (control.kind != ControlKind::TextBox) {
+            continue;
+        }
+        QLineEdit* box = window_.TextBox(control.name);
+        TextBox& entry = text_boxes_[std::string(control.name)];
+        entry.box = box;
+        // Both setText and the user's edits change the text; the map's entries stay in place.
+        std::uint64_t* revision = &entry.revision;
+        entry.counting = QObject::connect(box, &QLineEdit::textChanged, [this, revision] {
+            *revision = ++latest_text_revision_;
+        });
+    }
+}
+
+QtRuntime::~QtRuntime() {
+    for (auto& [name, entry] : text_boxes_) {
+        QObject::disconnect(entry.counting);
+    }
+}
+
+const QtRuntime::TextBox& QtRuntime::FindTextBox(std::string_view control) const {
+    const auto found = text_boxes_.find(control);
+    if (found == text_boxes_.end()) {
+        UnknownControl(window_.Layout(), control, KindName(ControlKind::TextBox));
+    }
+    return found->second;
+}
 
 void QtRuntime::RunClick(std::string_view button, const std::function<void()>& handler) {
     // A handler may run inside another's message box; the outer button is pressed again after.
@@ -40,14 +68,15 @@ void QtRuntime::RunClick(std::string_view button, const std::function<void()>& h
 }
 
 std::string QtRuntime::Text(std::string_view control) {
-    const QLineEdit* box = window_.TextBox(control);
-    return box ? ToStdString(box->text()) : std::string();
+    return ToStdString(FindTextBox(control).box->text());
 }
 
 void QtRuntime::SetText(std::string_view control, std::string_view text) {
-    if (QLineEdit* box = window_.TextBox(control)) {
-        box->setText(ToQString(text));
-    }
+    FindTextBox(control).box->setText(ToQString(text));
+}
+
+std::uint64_t QtRuntime::TextRevision(std::string_view control) {
+    return FindTextBox(control).revision;
 }
 
 void QtRuntime::SetBackColor(std::string_view control, Colour colour) {

@@ -2,7 +2,9 @@
 // services, Show and End, go to the program that owns all the forms.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -22,12 +24,17 @@ class Navigator {
 class QtRuntime final : public Runtime {
   public:
     QtRuntime(FormWindow& window, Navigator& navigator);
+    ~QtRuntime() override;
+    QtRuntime(const QtRuntime&) = delete;
+    QtRuntime& operator=(const QtRuntime&) = delete;
 
     // Runs a button's click handler; the button's Value is true meanwhile.
     void RunClick(std::string_view button, const std::function<void()>& handler);
 
     std::string Text(std::string_view control) override;
     void SetText(std::string_view control, std::string_view text) override;
+    std::uint64_t TextRevision(std::string_view control) override;
+    std::uint64_t LatestTextRevision() override { return latest_text_revision_; }
     void SetBackColor(std::string_view control, Colour colour) override;
     bool ButtonValue(std::string_view control) override;
     int ScrollValue(std::string_view control) override;
@@ -47,9 +54,20 @@ class QtRuntime final : public Runtime {
     void End() override;
 
   private:
+    // A text box of the form, found once, with the number of times its text has changed.
+    struct TextBox {
+        QLineEdit* box = nullptr;
+        std::uint64_t revision = 0;
+        QMetaObject::Connection counting;
+    };
+    // The text box of that name; any other name ends the program with the name.
+    const TextBox& FindTextBox(std::string_view control) const;
+
     FormWindow& window_;
     Navigator& navigator_;
     std::string pressed_button_;
+    std::map<std::string, TextBox, std::less<>> text_boxes_;
+    std::uint64_t latest_text_revision_ = 0;
 };
 
 }  // namespace catena

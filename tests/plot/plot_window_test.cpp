@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -474,6 +475,52 @@ TEST(PlotWindow, SummariesDescribeEachPassSinceTheDrawingWasCleared) {
     plot.Click("Command2");
     ASSERT_EQ(plot.window.Summaries().size(), 1u);
     EXPECT_EQ(plot.window.Summaries()[0].colour_index, 4);
+}
+
+// The recording adapter, counting how often each field's text is read.
+struct CountingRuntime : RecordingRuntime {
+    using RecordingRuntime::RecordingRuntime;
+    std::string Text(std::string_view control) override {
+        ++reads[std::string(control)];
+        return RecordingRuntime::Text(control);
+    }
+    std::map<std::string, int> reads;
+};
+
+// A field's reading is reused while its text is neither typed nor set: a pass over unchanged
+// fields reads none of them, and a changed field is read once, by the next step that reads it.
+TEST(PlotWindow, FieldIsReadAgainOnlyAfterItsTextChanged) {
+    CountingRuntime runtime{kForm4Layout};
+    const double Incr = 0.75;
+    const SegmentRecord segments = DefaultSegments();
+    std::int16_t Miocolor = 0;
+    PlotWindow window(runtime, Incr, segments, Miocolor);
+    window.Form_Activate();
+    EXPECT_EQ(runtime.reads.size(), 7u);
+    for (const auto& [control, count] : runtime.reads) {
+        EXPECT_EQ(count, 1) << control;
+    }
+
+    runtime.reads.clear();
+    window.Command5_Click();
+    EXPECT_TRUE(runtime.reads.empty());
+
+    runtime.Type("Text3", "12,5");
+    window.Command5_Click();
+    EXPECT_EQ(runtime.reads, (std::map<std::string, int>{{"Text3", 1}}));
+    EXPECT_EQ(window.fields.PBX, 12.5);
+
+    // Rejected: read, reset to "0" and read again; the reset is a change, so the next step reads
+    // "0" once more, and after that the reading holds.
+    runtime.reads.clear();
+    runtime.Type("Text3", "abc");
+    window.Command5_Click();
+    EXPECT_EQ(runtime.reads, (std::map<std::string, int>{{"Text3", 3}}));
+    EXPECT_EQ(window.fields.PBX, 0);
+    runtime.reads.clear();
+    window.Command5_Click();
+    EXPECT_TRUE(runtime.reads.empty());
+    EXPECT_EQ(runtime.CallsOf(Kind::MsgBox).size(), 1u);
 }
 
 }  // namespace

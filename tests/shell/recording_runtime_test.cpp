@@ -117,6 +117,32 @@ TEST(RecordingRuntime, LayoutGivesTheDesignedTextsAndTypingIsNotACall) {
     EXPECT_EQ(FormatCall(runtime.calls[0]), "text Text1 \"0\"");
 }
 
+// Typing and SetText each give that text box a new revision, the form's latest.
+TEST(RecordingRuntime, TextRevisionAdvancesWithEveryChangeOfThatText) {
+    constexpr std::array kTwoTexts{
+        ControlSpec{ControlKind::TextBox, "Text1", "0", 0, 0, 10, 10, 0},
+        ControlSpec{ControlKind::TextBox, "Text2", "0", 0, 0, 10, 10, 1},
+    };
+    RecordingRuntime runtime(
+        FormLayout{.name = "Form9", .caption = "Form9", .controls = kTwoTexts});
+    const std::uint64_t designed = runtime.TextRevision("Text1");
+    EXPECT_EQ(runtime.TextRevision("Text2"), designed);
+
+    EXPECT_EQ(runtime.LatestTextRevision(), designed);
+
+    runtime.Type("Text1", "abc");
+    const std::uint64_t typed = runtime.TextRevision("Text1");
+    EXPECT_GT(typed, designed);
+    EXPECT_EQ(runtime.LatestTextRevision(), typed);
+    EXPECT_EQ(runtime.TextRevision("Text2"), designed);
+
+    runtime.SetText("Text1", "0");
+    EXPECT_GT(runtime.TextRevision("Text1"), typed);
+    EXPECT_EQ(runtime.LatestTextRevision(), runtime.TextRevision("Text1"));
+    EXPECT_EQ(runtime.TextRevision("Text2"), designed);
+    EXPECT_EQ(runtime.Text("Text2"), "0");
+}
+
 TEST(RecordingRuntime, ButtonValueIsTrueOnlyWhileItsClickRuns) {
     RecordingRuntime runtime(kForm9);
     std::vector<bool> seen;

@@ -2,6 +2,7 @@
 // pressed button's Value and the scroll bar's position. Names that match no control end the
 // program (unknown_control_test).
 #include <QTest>
+#include <algorithm>
 
 #include "calibration/calibration_layout.h"
 #include "tests/shell/qt/plot_window_fixture.h"
@@ -14,6 +15,7 @@ class QtRuntimeTest : public QObject {
 
   private slots:
     void TextsGoBothWaysInUtf8();
+    void TextRevisionCountsEveryChangeOfThatText();
     void BackColorPaintsTheFieldOrTheButtonFace();
     void ButtonValueHoldsWhileItsHandlerRuns();
     void ScrollValueIsThePosition();
@@ -30,6 +32,32 @@ void QtRuntimeTest::TextsGoBothWaysInUtf8() {
     QCOMPARE(runtime.Text("Text2"), std::string("ab€"));
     runtime.SetText("Text2", "");
     QCOMPARE(f.Window().TextBox("Text2")->text(), QString());
+}
+
+// SetText, a text set on the box itself and the user's typing each give that box a new revision,
+// the form's latest.
+void QtRuntimeTest::TextRevisionCountsEveryChangeOfThatText() {
+    PlotWindowFixture f;
+    QtRuntime& runtime = f.host.Runtime();
+    const std::uint64_t designed = runtime.TextRevision("Text1");
+    const std::uint64_t other = runtime.TextRevision("Text2");
+    QCOMPARE(runtime.LatestTextRevision(), std::max(designed, other));
+
+    runtime.SetText("Text1", "abc");
+    const std::uint64_t set = runtime.TextRevision("Text1");
+    QVERIFY(set > designed);
+    QCOMPARE(runtime.LatestTextRevision(), set);
+
+    f.Window().TextBox("Text1")->setText("5");
+    const std::uint64_t set_on_the_box = runtime.TextRevision("Text1");
+    QVERIFY(set_on_the_box > set);
+    QCOMPARE(runtime.LatestTextRevision(), set_on_the_box);
+
+    QTest::keyClicks(f.Window().TextBox("Text1"), "2");
+    QCOMPARE(runtime.Text("Text1"), std::string("52"));
+    QVERIFY(runtime.TextRevision("Text1") > set_on_the_box);
+    QCOMPARE(runtime.LatestTextRevision(), runtime.TextRevision("Text1"));
+    QCOMPARE(runtime.TextRevision("Text2"), other);
 }
 
 void QtRuntimeTest::BackColorPaintsTheFieldOrTheButtonFace() {
