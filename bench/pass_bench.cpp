@@ -91,6 +91,22 @@ BENCHMARK_CAPTURE(PassOnNullRuntime, designed, DesignedTexts)->Unit(benchmark::k
 BENCHMARK_CAPTURE(PassOnNullRuntime, typed, TypedTexts)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PassOnNullRuntime, typed_long, LongTexts)->Unit(benchmark::kMicrosecond);
 
+// The same with the texts typed again before every pass, so that each pass reads them afresh.
+void PassAfterTyping(benchmark::State& state, FieldTexts (*make_texts)()) {
+    NullRuntime runtime{kForm4Layout};
+    MeasuredPlot measured(runtime);
+    const FieldTexts texts = make_texts();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Type(runtime, texts);
+        state.ResumeTiming();
+        measured.Pass();
+        benchmark::DoNotOptimize(measured.Miocolor);
+    }
+}
+BENCHMARK_CAPTURE(PassAfterTyping, typed, TypedTexts)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PassAfterTyping, typed_long, LongTexts)->Unit(benchmark::kMicrosecond);
+
 // A field's text read as the bare minimum does: a comma made a point, then std::from_chars.
 double BareReading(std::string_view text) {
     std::array<char, 32> buffer{};
