@@ -208,10 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, BadField,
                                     std::to_string(info.index);
                          });
 
+// Text1 first and Text7 last, whatever order they were typed in.
 TEST(PlotWindow, BadFieldsAreReportedInReadingOrder) {
     PlotFixture plot;
-    for (const Field& field : kFields) {
-        plot.runtime.Type(field.control, "x");
+    for (auto field = kFields.rbegin(); field != kFields.rend(); ++field) {
+        plot.runtime.Type(field->control, "x");
     }
     plot.Activate();
     std::vector<std::string> expected;
@@ -223,15 +224,6 @@ TEST(PlotWindow, BadFieldsAreReportedInReadingOrder) {
     ASSERT_GT(lines.size(), 4 + expected.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 4, lines.begin() + 4 + expected.size()),
               expected);
-}
-
-TEST(PlotWindow, Text1IsReportedBeforeText7) {
-    PlotFixture plot;
-    plot.runtime.Type("Text7", "y");
-    plot.runtime.Type("Text1", "abc");
-    plot.Activate();
-    EXPECT_EQ(plot.Messages(), (std::vector<std::string>{"Incremento OA non è un numero",
-                                                         "L'Asse Y non è un numero"}));
 }
 
 // A point of the default pass in model coordinates: step k, point i of A, B, C, L1, L2, T.
