@@ -91,12 +91,10 @@ QString DiskFull() {
     return QString::fromUtf8("il disco è pieno");
 }
 
-// Why the temporary file beside the target could not be made, from the system's own reason.
+// Why the temporary file beside the target could not be made, from the system's own reason. A
+// folder that cannot be reached for want of permission is reported as such, not as missing.
 QString OpenFailure(const QString& path, int error, const QSaveFile& file) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(folder).isDir()) {
-        return QString::fromUtf8("la cartella %1 non esiste").arg(Quoted(folder));
-    }
     switch (error) {
         case EACCES:
         case EPERM:
@@ -108,6 +106,9 @@ QString OpenFailure(const QString& path, int error, const QSaveFile& file) {
         case EDQUOT:
             return DiskFull();
         default:
+            if (!QFileInfo(folder).isDir()) {
+                return QString::fromUtf8("la cartella %1 non esiste").arg(Quoted(folder));
+            }
             return QString::fromUtf8("errore del sistema (%1)").arg(file.errorString());
     }
 }
