@@ -18,24 +18,12 @@
 
 #include "shell/recording_runtime.h"
 #include "shell/values.h"
+#include "tests/construction/step_inputs.h"
 
 namespace catena {
 namespace {
 
 using Kind = RecordedCall::Kind;
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The plot window's origin with Incr 0.75: the field reaches 310 units across and 225 up and down.
-constexpr PassOrigin kOrigin{.P1 = kP1, .CX = 310, .CY = 225};
-
-SegmentRecord Record(double OA, double BOA, double AB, double BAB, double BC, double BBC) {
-    return {SegmentValue::Number(OA),  SegmentValue::Number(BOA), SegmentValue::Number(AB),
-            SegmentValue::Number(BAB), SegmentValue::Number(BC),  SegmentValue::Number(BBC)};
-}
-
-const SegmentRecord kDefaultRecord = Record(86, 55, 112, -27, 75, 190);
 
 // The sweep angle of a step, counted from 0.
 double SweepAngle(int step) {

@@ -14,22 +14,12 @@
 #include <vector>
 
 #include "shell/values.h"
+#include "tests/construction/step_inputs.h"
 
 namespace catena {
 namespace {
 
-constexpr double kInf = std::numeric_limits<double>::infinity();
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// The plot window's origin with Incr 0.75: the field reaches 310 units across and 225 up and down.
-constexpr PassOrigin kOrigin{.P1 = kP1, .CX = 310, .CY = 225};
-
-SegmentRecord Record(double OA, double BOA, double AB, double BAB, double BC, double BBC) {
-    return {SegmentValue::Number(OA),  SegmentValue::Number(BOA), SegmentValue::Number(AB),
-            SegmentValue::Number(BAB), SegmentValue::Number(BC),  SegmentValue::Number(BBC)};
-}
-
-const PassChain kDefaultChain = ChainFromRecord(Record(86, 55, 112, -27, 75, 190), kP1);
+const PassChain kDefaultChain = ChainFromRecord(kDefaultRecord, kP1);
 
 StepPoints Step(double sweep_angle, const PassFields& fields = {},
                 const PassOrigin& origin = kOrigin, const PassChain& chain = kDefaultChain) {
@@ -183,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Rounding, StepIncrementAngle,
 // Without an increment the factor is exactly 1, and the segments point exactly at their own
 // angles at every step: the same bits as the cosine and sine of the angle itself.
 TEST(CurveStep, ZeroIncrementsKeepEachSegmentExactlyAtItsAngle) {
-    const SegmentRecord record = Record(86, 55, 112, -27, 75, 190);
+    const SegmentRecord& record = kDefaultRecord;
     const double BETA1 = kP1 * record.BOA.AsNumber();
     const double BETA2 = kP1 * record.BAB.AsNumber();
     const double BETA3 = kP1 * record.BBC.AsNumber();
