@@ -28,6 +28,17 @@ inline QRgb Rgb(Colour colour) {
     return qRgb(colour.r, colour.g, colour.b);
 }
 
+// How many pixels of the picture are of that colour.
+inline int CountOf(const QImage& picture, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            count += picture.pixel(x, y) == colour;
+        }
+    }
+    return count;
+}
+
 struct PlotWindowFixture {
     RecordingNavigator navigator;
     QObject queued;  // pending handlers go with the fixture
@@ -56,16 +67,7 @@ struct PlotWindowFixture {
         const qreal ratio = Surface().PictureRatio();
         return Surface().Picture().pixel(int(x * ratio), int(y * ratio));
     }
-    int Count(QRgb colour) {
-        const QImage& picture = Surface().Picture();
-        int count = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                count += picture.pixel(x, y) == colour;
-            }
-        }
-        return count;
-    }
+    int Count(QRgb colour) { return CountOf(Surface().Picture(), colour); }
     QRgb Foreground() { return Surface().palette().color(QPalette::WindowText).rgb(); }
     QRgb Background() { return Surface().palette().color(QPalette::Window).rgb(); }
 };

@@ -3,32 +3,20 @@
 // with its title-bar button.
 #include <QTest>
 
-#include "shell/qt/focus_watcher.h"
-#include "shell/qt/program.h"
+#include "calibration/calibration_layout.h"
+#include "entry/segment_entry_layout.h"
+#include "plot/plot_layout.h"
+#include "shell/title_card_layout.h"
 #include "tests/shell/qt/keyboard_focus.h"
 #include "tests/shell/qt/plot_window_fixture.h"
+#include "tests/shell/qt/program_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"
 
 namespace catena {
 namespace {
 
-// Long enough for every queued activation and for the focus to settle.
-void LetEverythingSettle() {
-    QTest::qWait(3 * FocusWatcher::kSettlingMilliseconds);
-}
-
 void Click(Program& program, FormId form, const char* button) {
     QTest::mouseClick(program.Window(form).Button(button), Qt::LeftButton);
-}
-
-int CountOf(const QImage& picture, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            count += picture.pixel(x, y) == colour;
-        }
-    }
-    return count;
 }
 
 // The darkest pixels of each column range of a line of the title document.
@@ -45,7 +33,7 @@ int FirstDarkColumn(const QImage& image, int top, int bottom) {
 
 }  // namespace
 
-class ProgramTest : public QObject {
+class ProgramTest : public QObject, ProgramFixture {
     Q_OBJECT
 
   private slots:
@@ -59,15 +47,10 @@ class ProgramTest : public QObject {
     void EsciClosesEverythingAndNothingRunsAfter();
     void AWindowClosedByItsTitleBarClosesAloneAndComesBackAsLeft();
     void WhatTheProgramQueuedGoesWithIt();
-
-  private:
-    std::unique_ptr<Program> program_;
-    int quits_ = 0;
 };
 
 void ProgramTest::init() {
-    quits_ = 0;
-    program_ = std::make_unique<Program>([this] { ++quits_; });
+    NewProgram();
 }
 
 void ProgramTest::cleanup() {
@@ -84,15 +67,15 @@ void ProgramTest::StartShowsTheTitleCardAlone() {
     for (FormId form : {FormId::Form2, FormId::Form3, FormId::Form4}) {
         QVERIFY(!program_->Exists(form));
     }
-    QCOMPARE(title.focusWidget(), title.Button("Command1"));
+    QCOMPARE(title.focusWidget(), title.Button(form1::Command1));
     if (DesktopGivesFocus()) {
-        QCOMPARE(QApplication::focusWidget(), title.Button("Command1"));
+        QCOMPARE(QApplication::focusWidget(), title.Button(form1::Command1));
     }
 }
 
 void ProgramTest::TitleDocumentIsDrawnAsDesigned() {
     program_->Start();
-    QWidget* container = program_->Window(FormId::Form1).Control("OLE1");
+    QWidget* container = program_->Window(FormId::Form1).Control(form1::OLE1);
     const QImage page = container->grab().toImage();
     const qreal ratio = page.devicePixelRatio();
     QCOMPARE(page.pixel(int(page.width() / 2), int(page.height() - 10 * ratio)),
@@ -130,54 +113,54 @@ void ProgramTest::TitleDocumentIsDrawnAsDesigned() {
 void ProgramTest::AvantiOpensTheCalibrationMaximisedOverTheTitleCard() {
     program_->Start();
     LetEverythingSettle();
-    Click(*program_, FormId::Form1, "Command1");
+    Click(*program_, FormId::Form1, form1::Command1);
     QVERIFY(program_->Exists(FormId::Form2));
     FormWindow& calibration = program_->Window(FormId::Form2);
     QVERIFY(calibration.isVisible());
     QVERIFY(calibration.isMaximized());
     QVERIFY(program_->Window(FormId::Form1).isVisible());
     // Its activation ran once the window was on screen.
-    QTRY_COMPARE(calibration.TextBox("Text1")->text(), QString("0,51"));
+    QTRY_COMPARE(calibration.TextBox(form2::Text1)->text(), QString("0,51"));
     QCOMPARE(program_->Form2().Incr, 0.51);
     QVERIFY(!program_->Exists(FormId::Form3));
 }
 
 void ProgramTest::ShowingAgainActivatesTheSameWindowAgain() {
     program_->Start();
-    Click(*program_, FormId::Form1, "Command1");
+    Click(*program_, FormId::Form1, form1::Command1);
     FormWindow* calibration = &program_->Window(FormId::Form2);
-    QTRY_COMPARE(calibration->TextBox("Text1")->text(), QString("0,51"));
-    calibration->ScrollBar("HScroll1")->setValue(6);
+    QTRY_COMPARE(calibration->TextBox(form2::Text1)->text(), QString("0,51"));
+    calibration->ScrollBar(form2::HScroll1)->setValue(6);
     QCOMPARE(program_->Form2().Incr, 0.63);
 
     program_->Window(FormId::Form1).activateWindow();
     LetEverythingSettle();
-    Click(*program_, FormId::Form1, "Command1");
+    Click(*program_, FormId::Form1, form1::Command1);
     QCOMPARE(&program_->Window(FormId::Form2), calibration);
     QTRY_COMPARE(program_->Form2().Incr, 0.51);
-    QCOMPARE(calibration->ScrollBar("HScroll1")->value(), 6);
+    QCOMPARE(calibration->ScrollBar(form2::HScroll1)->value(), 6);
 }
 
 void ProgramTest::ThroughTheChainToThePlotAndBack() {
     program_->Start();
-    Click(*program_, FormId::Form1, "Command1");
+    Click(*program_, FormId::Form1, form1::Command1);
     FormWindow& calibration = program_->Window(FormId::Form2);
-    QTRY_COMPARE(calibration.TextBox("Text1")->text(), QString("0,51"));
-    calibration.ScrollBar("HScroll1")->setValue(2);
-    Click(*program_, FormId::Form2, "Command1");
+    QTRY_COMPARE(calibration.TextBox(form2::Text1)->text(), QString("0,51"));
+    calibration.ScrollBar(form2::HScroll1)->setValue(2);
+    Click(*program_, FormId::Form2, form2::Command1);
 
     QVERIFY(program_->Exists(FormId::Form3));
     FormWindow& entry = program_->Window(FormId::Form3);
     QVERIFY(entry.isMaximized());
-    QTRY_COMPARE(entry.TextBox("Text6")->text(), QString("190"));
-    Click(*program_, FormId::Form3, "Command2");
+    QTRY_COMPARE(entry.TextBox(form3::Text6)->text(), QString("190"));
+    Click(*program_, FormId::Form3, form3::Command2);
 
     QVERIFY(program_->Exists(FormId::Form4));
     FormWindow& plot = program_->Window(FormId::Form4);
     QVERIFY(plot.isMaximized());
-    QTRY_COMPARE(program_->Form3().Miocolor, std::int16_t{1});
+    QTRY_COMPARE(Passes(), std::int16_t{1});
     LetEverythingSettle();
-    QCOMPARE(program_->Form3().Miocolor, std::int16_t{1});
+    QCOMPARE(Passes(), std::int16_t{1});
     // The plot's scale comes from the calibration: 600 across, 600 x 0.55 down.
     QCOMPARE(program_->Form4().CY, 165.0f);
     const QImage& picture = plot.Surface().Picture();
@@ -185,11 +168,11 @@ void ProgramTest::ThroughTheChainToThePlotAndBack() {
 
     // Back to the data with "RIPRENDI i dati", a shorter OA, and "AVANTI" again: the new pass
     // goes over the old drawing.
-    Click(*program_, FormId::Form4, "Command1");
+    Click(*program_, FormId::Form4, form4::Command1);
     QVERIFY(entry.isVisible());
-    entry.TextBox("Text1")->setText("60");
-    Click(*program_, FormId::Form3, "Command2");
-    QTRY_COMPARE(program_->Form3().Miocolor, std::int16_t{2});
+    entry.TextBox(form3::Text1)->setText("60");
+    Click(*program_, FormId::Form3, form3::Command2);
+    QTRY_COMPARE(Passes(), std::int16_t{2});
     QVERIFY(CountOf(picture, Rgb(QBColor(1))) > 100);
     QVERIFY(CountOf(picture, Rgb(QBColor(2))) > 100);
     for (FormId form : {FormId::Form1, FormId::Form2, FormId::Form3, FormId::Form4}) {
@@ -199,12 +182,12 @@ void ProgramTest::ThroughTheChainToThePlotAndBack() {
 
 void ProgramTest::EsciClosesEverythingAndNothingRunsAfter() {
     program_->Start();
-    Click(*program_, FormId::Form1, "Command1");
+    Click(*program_, FormId::Form1, form1::Command1);
     QTRY_COMPARE(program_->Form2().Incr, 0.51);
     program_->Form2().Incr = 0.99;
     // An activation asked for and not yet run when "ESCI" comes.
     program_->Show(FormId::Form2);
-    Click(*program_, FormId::Form2, "Command3");
+    Click(*program_, FormId::Form2, form2::Command3);
     QCOMPARE(quits_, 1);
     for (FormId form : {FormId::Form1, FormId::Form2}) {
         QVERIFY(!program_->Window(form).isVisible());
@@ -217,10 +200,10 @@ void ProgramTest::EsciClosesEverythingAndNothingRunsAfter() {
 
 void ProgramTest::AWindowClosedByItsTitleBarClosesAloneAndComesBackAsLeft() {
     program_->Start();
-    Click(*program_, FormId::Form1, "Command1");
+    Click(*program_, FormId::Form1, form1::Command1);
     FormWindow& calibration = program_->Window(FormId::Form2);
     QTRY_COMPARE(program_->Form2().Incr, 0.51);
-    calibration.TextBox("Text1")->setText("appunti");
+    calibration.TextBox(form2::Text1)->setText("appunti");
     const QImage drawn = calibration.Surface().Picture();
 
     program_->Window(FormId::Form1).close();
@@ -233,10 +216,10 @@ void ProgramTest::AWindowClosedByItsTitleBarClosesAloneAndComesBackAsLeft() {
     program_->Show(FormId::Form2);
     QVERIFY(calibration.isVisible());
     QVERIFY(calibration.isMaximized());
-    QCOMPARE(calibration.TextBox("Text1")->text(), QString("appunti"));
+    QCOMPARE(calibration.TextBox(form2::Text1)->text(), QString("appunti"));
     QCOMPARE(calibration.Surface().Picture(), drawn);
     // Shown again, it is activated again.
-    QTRY_COMPARE(calibration.TextBox("Text1")->text(), QString("0,51"));
+    QTRY_COMPARE(calibration.TextBox(form2::Text1)->text(), QString("0,51"));
 }
 
 void ProgramTest::WhatTheProgramQueuedGoesWithIt() {
@@ -245,7 +228,7 @@ void ProgramTest::WhatTheProgramQueuedGoesWithIt() {
     program_.reset();
     // The activation asked for above must not run on a program that is gone.
     LetEverythingSettle();
-    program_ = std::make_unique<Program>([this] { ++quits_; });
+    NewProgram();
 }
 
 }  // namespace catena

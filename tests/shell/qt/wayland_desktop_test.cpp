@@ -11,17 +11,14 @@
 #include <QTest>
 #include <QWindow>
 
-#include "shell/qt/focus_watcher.h"
-#include "shell/qt/program.h"
+#include "entry/segment_entry_layout.h"
+#include "plot/plot_layout.h"
 #include "tests/shell/qt/plot_window_fixture.h"
+#include "tests/shell/qt/program_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"
 
 namespace catena {
 namespace {
-
-void LetEverythingSettle() {
-    QTest::qWait(3 * FocusWatcher::kSettlingMilliseconds);
-}
 
 // The whole screen as the compositor shows it.
 QImage Screen() {
@@ -60,19 +57,9 @@ int PixelsNotShowing(QWidget& window) {
     return differing;
 }
 
-int CountOf(const QImage& picture, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            count += picture.pixel(x, y) == colour;
-        }
-    }
-    return count;
-}
-
 }  // namespace
 
-class WaylandDesktopTest : public QObject {
+class WaylandDesktopTest : public QObject, ProgramFixture {
     Q_OBJECT
 
   private slots:
@@ -85,13 +72,6 @@ class WaylandDesktopTest : public QObject {
     void ShowingAnOpenWindowAgainBringsItToTheFront();
     void ClosingAMessageBoxIsNoActivation();
     void DrawingSurvivesBeingCoveredAndUncovered();
-
-  private:
-    // The plot window shown by the program with Incr 0.55 and the default segments.
-    FormWindow& ShowPlot();
-    std::int16_t Passes() { return program_->Form3().Miocolor; }
-
-    std::unique_ptr<Program> program_;
 };
 
 void WaylandDesktopTest::initTestCase() {
@@ -102,7 +82,7 @@ void WaylandDesktopTest::initTestCase() {
 }
 
 void WaylandDesktopTest::init() {
-    program_ = std::make_unique<Program>([] {});
+    NewProgram();
 }
 
 void WaylandDesktopTest::cleanup() {
@@ -110,24 +90,8 @@ void WaylandDesktopTest::cleanup() {
     LetEverythingSettle();
 }
 
-FormWindow& WaylandDesktopTest::ShowPlot() {
-    program_->Form2().Incr = 0.55;
-    program_->Form3().segments = DefaultSegments();
-    program_->Show(FormId::Form4);
-    FormWindow& plot = program_->Window(FormId::Form4);
-    [&] { QTRY_COMPARE(Passes(), std::int16_t{1}); }();
-    return plot;
-}
-
 void WaylandDesktopTest::FormsOpenMaximisedAndRestoreToTheirDesignedSize() {
-    program_->Start();
-    FormWindow& title = program_->Window(FormId::Form1);
-    QVERIFY(QTest::qWaitForWindowExposed(&title));
-    QCOMPARE(title.size(), QSize(778, 487));
-    QVERIFY(!title.isMaximized());
-
-    program_->Show(FormId::Form2);
-    FormWindow& calibration = program_->Window(FormId::Form2);
+    FormWindow& calibration = ShowTheCalibrationOverTheTitleCard();
     QVERIFY(QTest::qWaitForWindowExposed(&calibration));
     QVERIFY(calibration.isMaximized());
     // The frame that the program draws round the window fills the screen.
@@ -139,7 +103,7 @@ void WaylandDesktopTest::FormsOpenMaximisedAndRestoreToTheirDesignedSize() {
     QTRY_COMPARE(PixelsNotShowing(calibration), 0);
 
     calibration.showNormal();
-    QTRY_COMPARE(calibration.size(), QSize(657, 456));
+    QTRY_COMPARE(calibration.size(), kCalibrationRestoredSize);
 }
 
 void WaylandDesktopTest::TheFirstActivationTakesTheMaximisedSize() {
@@ -149,7 +113,7 @@ void WaylandDesktopTest::TheFirstActivationTakesTheMaximisedSize() {
     program_->Show(FormId::Form3);
     FormWindow& entry = program_->Window(FormId::Form3);
     QVERIFY(QTest::qWaitForWindowExposed(&entry));
-    QTest::mouseClick(entry.Button("Command2"), Qt::LeftButton);  // "AVANTI"
+    QTest::mouseClick(entry.Button(form3::Command2), Qt::LeftButton);  // "AVANTI"
     QTRY_COMPARE(Passes(), std::int16_t{1});
 
     FormWindow& plot = program_->Window(FormId::Form4);
@@ -158,16 +122,11 @@ void WaylandDesktopTest::TheFirstActivationTakesTheMaximisedSize() {
     const QSize client = plot.Surface().size();
     QCOMPARE(client, plot.size());
     QVERIFY2(client.width() > 1800, qPrintable(QString::number(client.width())));
-    // The vertical axis at 310 of 600 units across, the horizontal one at mid-height.
-    const QImage& picture = plot.Surface().Picture();
-    const QRgb foreground = plot.Surface().palette().color(QPalette::WindowText).rgb();
-    QCOMPARE(picture.pixel(int(client.width() * 310.0 / 600), client.height() - 3), foreground);
-    QCOMPARE(picture.pixel(client.width() - 3, int(client.height() / 2.0)), foreground);
+    CheckTheAxesReachTheEdges(plot.Surface());
 }
 
 void WaylandDesktopTest::ShowActivatesOnceWithNoFocusFromTheCompositor() {
-    program_->Form2().Incr = 0.55;
-    program_->Form3().segments = DefaultSegments();
+    GiveThePlotItsInputs();
     // Shown one right after the other, as "AVANTI" on the entry does with the plot.
     program_->Show(FormId::Form3);
     program_->Show(FormId::Form4);
@@ -190,8 +149,8 @@ void WaylandDesktopTest::ShowingAnOpenWindowAgainBringsItToTheFront() {
 
     // A shorter OA and "AVANTI" again: the plot comes back over the entry, maximised, with its
     // drawing, and is activated once more.
-    entry.TextBox("Text1")->setText("60");
-    QTest::mouseClick(entry.Button("Command2"), Qt::LeftButton);
+    entry.TextBox(form3::Text1)->setText("60");
+    QTest::mouseClick(entry.Button(form3::Command2), Qt::LeftButton);
     QTRY_COMPARE(Passes(), std::int16_t{2});
     QVERIFY(plot.isMaximized());
     QTRY_COMPARE(PixelsNotShowing(plot), 0);
@@ -205,23 +164,11 @@ void WaylandDesktopTest::ShowingAnOpenWindowAgainBringsItToTheFront() {
 void WaylandDesktopTest::ClosingAMessageBoxIsNoActivation() {
     FormWindow& plot = ShowPlot();
     LetEverythingSettle();
-    plot.TextBox("Text1")->setText("abc");
-    int boxes = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box && box->windowHandle() && box->windowHandle()->isExposed()) {
-                ++boxes;
-                // The box stays on screen for a while, as a user reads it.
-                QTest::qWait(2 * FocusWatcher::kSettlingMilliseconds);
-                box->button(QMessageBox::Ok)->click();
-            }
-        }
-    });
-    closer.start(20);
-    QTest::mouseClick(plot.Button("Command5"), Qt::LeftButton);
-    closer.stop();
+    plot.TextBox(form4::Text1)->setText("abc");
+    const int boxes =
+        ClickClosingEachMessageBox(plot.Button(form4::Command5), [](const QMessageBox& box) {
+            return box.windowHandle() && box.windowHandle()->isExposed();
+        });
     QCOMPARE(boxes, 1);
     LetEverythingSettle();
     QCOMPARE(Passes(), std::int16_t{2});
@@ -232,12 +179,10 @@ void WaylandDesktopTest::DrawingSurvivesBeingCoveredAndUncovered() {
     FormWindow& plot = ShowPlot();
     QTRY_COMPARE(PixelsNotShowing(plot), 0);
     const QRect client = ClientOnScreen(plot);
-    const QRgb foreground = plot.Surface().palette().color(QPalette::WindowText).rgb();
-    const QPoint axis = client.topLeft() + QPoint(int(client.width() * 310.0 / 600), 40);
+    const QRgb foreground = Foreground(plot.Surface());
+    const QPoint axis = client.topLeft() + QPoint(VerticalAxisColumn(client.width()), 40);
 
-    QWidget cover;
-    cover.setAutoFillBackground(true);
-    cover.setPalette(QPalette(Qt::white));
+    WhiteCover cover;
     cover.setWindowState(Qt::WindowMaximized);
     cover.show();
     QTRY_COMPARE(Screen().pixel(axis), qRgb(255, 255, 255));

@@ -6,17 +6,14 @@
 #include <QScreen>
 #include <QTest>
 
-#include "shell/qt/focus_watcher.h"
-#include "shell/qt/program.h"
-#include "tests/shell/qt/plot_window_fixture.h"
+#include "entry/segment_entry_layout.h"
+#include "plot/plot_layout.h"
+#include "shell/title_card_layout.h"
+#include "tests/shell/qt/program_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"
 
 namespace catena {
 namespace {
-
-void LetEverythingSettle() {
-    QTest::qWait(3 * FocusWatcher::kSettlingMilliseconds);
-}
 
 // Runs xdotool with these arguments and returns what it printed.
 QString Xdotool(const QStringList& arguments) {
@@ -34,7 +31,7 @@ QRgb OnScreen(QWidget& widget, QPoint point) {
 
 }  // namespace
 
-class WindowManagerTest : public QObject {
+class WindowManagerTest : public QObject, ProgramFixture {
     Q_OBJECT
 
   private slots:
@@ -51,11 +48,9 @@ class WindowManagerTest : public QObject {
     void ClosingTheLastWindowEndsTheProgram();
 
   private:
-    // The plot window shown by the program with Incr 0.55 and the default segments.
-    FormWindow& ShowPlot();
-    std::int16_t Passes() { return program_->Form3().Miocolor; }
-
-    std::unique_ptr<Program> program_;
+    // The plot window shown with the inputs of the earlier windows, once the window manager has
+    // made it the active window.
+    FormWindow& ShowActivePlot();
 };
 
 void WindowManagerTest::initTestCase() {
@@ -65,7 +60,7 @@ void WindowManagerTest::initTestCase() {
 }
 
 void WindowManagerTest::init() {
-    program_ = std::make_unique<Program>([] {});
+    NewProgram();
 }
 
 void WindowManagerTest::cleanup() {
@@ -73,59 +68,46 @@ void WindowManagerTest::cleanup() {
     LetEverythingSettle();
 }
 
-FormWindow& WindowManagerTest::ShowPlot() {
-    program_->Form2().Incr = 0.55;
-    program_->Form3().segments = DefaultSegments();
-    program_->Show(FormId::Form4);
-    FormWindow& plot = program_->Window(FormId::Form4);
+FormWindow& WindowManagerTest::ShowActivePlot() {
+    FormWindow& plot = ShowPlot();
     [&] { QTRY_VERIFY(plot.isActiveWindow()); }();
-    [&] { QTRY_COMPARE(Passes(), std::int16_t{1}); }();
     return plot;
 }
 
 void WindowManagerTest::FormsOpenMaximisedAndRestoreToTheirDesignedSize() {
-    program_->Start();
-    FormWindow& title = program_->Window(FormId::Form1);
-    QVERIFY(QTest::qWaitForWindowExposed(&title));
-    QCOMPARE(title.size(), QSize(778, 487));
-    QVERIFY(!title.isMaximized());
-
-    program_->Show(FormId::Form2);
-    FormWindow& calibration = program_->Window(FormId::Form2);
+    FormWindow& calibration = ShowTheCalibrationOverTheTitleCard();
     const QRect available = calibration.screen()->availableGeometry();
     QTRY_COMPARE(calibration.width(), available.width());
     QVERIFY(calibration.height() > available.height() * 9 / 10);
     QVERIFY(calibration.isMaximized());
     calibration.showNormal();
-    QTRY_COMPARE(calibration.size(), QSize(657, 456));
+    QTRY_COMPARE(calibration.size(), kCalibrationRestoredSize);
 }
 
 void WindowManagerTest::TheFirstActivationTakesTheMaximisedSize() {
     // The window manager's size and the window's first exposure race each other; a few rounds
     // give the race its chances.
     for (int round = 0; round < 4; ++round) {
-        program_ = std::make_unique<Program>([] {});
+        NewProgram();
         program_->Form2().Incr = 0.55;
         program_->Show(FormId::Form3);
         FormWindow& entry = program_->Window(FormId::Form3);
         QTRY_VERIFY(entry.isActiveWindow());
-        QTest::mouseClick(entry.Button("Command2"), Qt::LeftButton);  // "AVANTI"
+        QTest::mouseClick(entry.Button(form3::Command2), Qt::LeftButton);  // "AVANTI"
         QTRY_COMPARE(Passes(), std::int16_t{1});
 
         FormWindow& plot = program_->Window(FormId::Form4);
         const QSize client = plot.Surface().size();
         QCOMPARE(client.width(), plot.screen()->availableGeometry().width());
-        // The vertical axis at 310 of 600 units across, the horizontal one at mid-height.
-        const QImage& picture = plot.Surface().Picture();
-        const QRgb foreground = plot.Surface().palette().color(QPalette::WindowText).rgb();
-        QCOMPARE(picture.pixel(int(client.width() * 310.0 / 600), client.height() - 3), foreground);
-        QCOMPARE(picture.pixel(client.width() - 3, int(client.height() / 2.0)), foreground);
+        CheckTheAxesReachTheEdges(plot.Surface());
+        if (QTest::currentTestFailed()) {
+            return;
+        }
     }
 }
 
 void WindowManagerTest::ShowActivatesOnceDespiteTheFocusBouncing() {
-    program_->Form2().Incr = 0.55;
-    program_->Form3().segments = DefaultSegments();
+    GiveThePlotItsInputs();
     // Shown one right after the other, as "AVANTI" on the entry does with the plot.
     program_->Show(FormId::Form3);
     program_->Show(FormId::Form4);
@@ -138,7 +120,7 @@ void WindowManagerTest::ShowActivatesOnceDespiteTheFocusBouncing() {
 }
 
 void WindowManagerTest::SwitchingBetweenFormsActivatesTheOneSwitchedTo() {
-    FormWindow& plot = ShowPlot();
+    FormWindow& plot = ShowActivePlot();
     program_->Show(FormId::Form3);
     FormWindow& entry = program_->Window(FormId::Form3);
     QTRY_VERIFY(entry.isActiveWindow());
@@ -151,35 +133,22 @@ void WindowManagerTest::SwitchingBetweenFormsActivatesTheOneSwitchedTo() {
     QTRY_COMPARE(Passes(), std::int16_t(passes + 1));
 
     // And back to the entry, whose activation paints its fields white again.
-    QPalette red = entry.TextBox("Text2")->palette();
+    QPalette red = entry.TextBox(form3::Text2)->palette();
     red.setColor(QPalette::Base, Qt::red);
-    entry.TextBox("Text2")->setPalette(red);
+    entry.TextBox(form3::Text2)->setPalette(red);
     entry.activateWindow();
-    QTRY_COMPARE(entry.TextBox("Text2")->palette().color(QPalette::Base), QColor(Qt::white));
+    QTRY_COMPARE(entry.TextBox(form3::Text2)->palette().color(QPalette::Base), QColor(Qt::white));
     LetEverythingSettle();
     QCOMPARE(Passes(), std::int16_t(passes + 1));
 }
 
 void WindowManagerTest::ClosingAMessageBoxIsNoActivation() {
-    FormWindow& plot = ShowPlot();
+    FormWindow& plot = ShowActivePlot();
     LetEverythingSettle();
-    plot.TextBox("Text1")->setText("abc");
-    int boxes = 0;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(widget);
-            if (box && box->isVisible() && box->isActiveWindow()) {
-                ++boxes;
-                // The box stays open while the focus settles.
-                QTest::qWait(2 * FocusWatcher::kSettlingMilliseconds);
-                box->button(QMessageBox::Ok)->click();
-            }
-        }
-    });
-    closer.start(20);
-    QTest::mouseClick(plot.Button("Command5"), Qt::LeftButton);
-    closer.stop();
+    plot.TextBox(form4::Text1)->setText("abc");
+    const int boxes = ClickClosingEachMessageBox(
+        plot.Button(form4::Command5),
+        [](const QMessageBox& box) { return box.isVisible() && box.isActiveWindow(); });
     QCOMPARE(boxes, 1);
     QTRY_VERIFY(plot.isActiveWindow());
     LetEverythingSettle();
@@ -187,7 +156,7 @@ void WindowManagerTest::ClosingAMessageBoxIsNoActivation() {
 }
 
 void WindowManagerTest::ReturningFromAnotherApplicationIsNoActivation() {
-    FormWindow& plot = ShowPlot();
+    FormWindow& plot = ShowActivePlot();
     LetEverythingSettle();
     QProcess other;
     other.start("xmessage", {"-name", "catena-other-application", "altra applicazione"});
@@ -207,15 +176,13 @@ void WindowManagerTest::ReturningFromAnotherApplicationIsNoActivation() {
 }
 
 void WindowManagerTest::DrawingSurvivesBeingCoveredAndUncovered() {
-    FormWindow& plot = ShowPlot();
+    FormWindow& plot = ShowActivePlot();
     DrawingSurface& surface = plot.Surface();
-    const QPoint axis(int(surface.width() * 310.0 / 600), surface.height() - 40);
-    const QRgb foreground = surface.palette().color(QPalette::WindowText).rgb();
+    const QPoint axis(VerticalAxisColumn(surface.width()), surface.height() - 40);
+    const QRgb foreground = Foreground(surface);
     QTRY_COMPARE(OnScreen(surface, axis), foreground);
 
-    QWidget cover;
-    cover.setAutoFillBackground(true);
-    cover.setPalette(QPalette(Qt::white));
+    WhiteCover cover;
     cover.setGeometry(QRect(surface.mapToGlobal(axis) - QPoint(200, 200), QSize(400, 400)));
     cover.show();
     QTRY_COMPARE(OnScreen(surface, axis), qRgb(255, 255, 255));
@@ -227,7 +194,9 @@ void WindowManagerTest::ClosingTheLastWindowEndsTheProgram() {
     QProcess catena;
     catena.start(CATENA_PROGRAM_PATH, {});
     QVERIFY(catena.waitForStarted());
-    const QString window = Xdotool({"search", "--sync", "--name", "^Form1$"}).split('\n').last();
+    const QString title = QString::fromUtf8(kForm1Layout.caption);
+    const QString window =
+        Xdotool({"search", "--sync", "--name", "^" + title + "$"}).split('\n').last();
     QVERIFY(!window.isEmpty());
     // Alt+F4 is the window manager's close, as the title-bar button.
     Xdotool({"windowactivate", "--sync", window});
