@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/runtime.h"
+
 namespace catena {
 namespace {
 
@@ -81,7 +83,7 @@ constexpr std::array kControls{
 }  // namespace
 
 const FormLayout kForm2Layout{
-    .name = "Form2",
+    .name = FormName(FormId::Form2),
     .caption = "Form2",
     .client_width = 9855,
     .client_height = 6840,

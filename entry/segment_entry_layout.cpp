@@ -1,5 +1,6 @@
 #include "entry/segment_entry_layout.h"
 
+#include "shell/runtime.h"
 #include "shell/values.h"
 
 namespace catena {
@@ -75,7 +76,7 @@ constexpr std::array kControls{
 }  // namespace
 
 const FormLayout kForm3Layout{
-    .name = "Form3",
+    .name = FormName(FormId::Form3),
     .caption = " ",
     .client_width = 10605,
     .client_height = 7245,

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/runtime.h"
+
 namespace catena {
 namespace {
 
@@ -45,7 +47,7 @@ constexpr std::array kControls{
 }  // namespace
 
 const FormLayout kForm4Layout{
-    .name = "Form4",
+    .name = FormName(FormId::Form4),
     .caption = "Form4",
     .client_width = 10605,
     .client_height = 6780,

@@ -48,7 +48,7 @@ struct ControlSpec {
 };
 
 struct FormLayout {
-    std::string_view name;  // "Form1" ... "Form4"
+    std::string_view name;  // the form's name, FormName of its FormId
     std::string_view caption;
     int client_width = 0;  // twips; the restored size of a maximised form
     int client_height = 0;

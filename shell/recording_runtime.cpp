@@ -57,20 +57,6 @@ std::string JsonString(std::string_view text) {
 
 const FormLayout kNoControls{.name = "A window without controls", .caption = {}, .controls = {}};
 
-const char* FormName(FormId form) {
-    switch (form) {
-        case FormId::Form1:
-            return "Form1";
-        case FormId::Form2:
-            return "Form2";
-        case FormId::Form3:
-            return "Form3";
-        case FormId::Form4:
-            return "Form4";
-    }
-    return "";
-}
-
 }  // namespace
 
 std::string FormatCall(const RecordedCall& call) {
@@ -95,7 +81,7 @@ std::string FormatCall(const RecordedCall& call) {
         case Kind::BackColor:
             return "back " + call.control + " " + ColourText(call.colour);
         case Kind::Show:
-            return std::string("show ") + FormName(call.form);
+            return "show " + std::string(FormName(call.form));
         case Kind::End:
             return "end";
     }

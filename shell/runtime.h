@@ -3,6 +3,8 @@
 // adapter in tests and in the trace tool.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +15,12 @@
 namespace catena {
 
 enum class FormId { Form1, Form2, Form3, Form4 };
+
+// The form's name, as its layout and the trace of a Show give it.
+constexpr std::string_view FormName(FormId form) {
+    constexpr std::array<std::string_view, 4> kNames{"Form1", "Form2", "Form3", "Form4"};
+    return kNames[static_cast<std::size_t>(form)];
+}
 
 // ScaleMode values that the forms set.
 enum class ScaleMode { User = 0, Centimetres = 7 };

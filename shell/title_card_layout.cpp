@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "shell/runtime.h"
+
 namespace catena {
 namespace {
 
@@ -27,7 +29,7 @@ constexpr std::array kLines{
 }  // namespace
 
 const FormLayout kForm1Layout{
-    .name = "Form1",
+    .name = FormName(FormId::Form1),
     .caption = "Form1",
     .client_width = 11670,
     .client_height = 7305,
