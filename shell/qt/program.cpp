@@ -76,6 +76,11 @@ PlotWindow& Program::Form4() {
     return *plot_;
 }
 
+PlotExtras& Program::Form4Extras() {
+    Ensure(FormId::Form4);
+    return *plot_extras_;
+}
+
 FormHost& Program::Ensure(FormId form) {
     if (Slot(form)) {
         return *Slot(form);
@@ -100,6 +105,7 @@ FormHost& Program::Ensure(FormId form) {
             plot_ = std::make_unique<PlotWindow>(Open(form, kForm4Layout), calibration.Incr,
                                                  entry.segments, entry.Miocolor);
             Slot(form)->Wire(plot_->Events());
+            plot_extras_ = std::make_unique<PlotExtras>(Slot(form)->Window(), *plot_);
             break;
         }
     }

@@ -16,6 +16,7 @@
 #include "shell/qt/focus_watcher.h"
 #include "shell/qt/form_host.h"
 #include "shell/qt/handler_gate.h"
+#include "shell/qt/plot_extras.h"
 #include "shell/qt/qt_runtime.h"
 #include "shell/title_card.h"
 
@@ -45,6 +46,8 @@ class Program final : public Navigator {
     CalibrationWindow& Form2();
     SegmentEntryWindow& Form3();
     PlotWindow& Form4();
+    // The plot window's context menu and shortcuts, made with the plot window.
+    PlotExtras& Form4Extras();
     bool Exists(FormId form) const { return Slot(form) != nullptr; }
 
   private:
@@ -68,6 +71,7 @@ class Program final : public Navigator {
     std::unique_ptr<CalibrationWindow> calibration_;
     std::unique_ptr<SegmentEntryWindow> entry_;
     std::unique_ptr<PlotWindow> plot_;
+    std::unique_ptr<PlotExtras> plot_extras_;  // goes before the plot window it serves
     FocusWatcher focus_watcher_;
 };
 

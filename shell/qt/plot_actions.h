@@ -1,0 +1,17 @@
+// The plot window's own actions beside its designed buttons: each one's text, as the context
+// menu of the drawing shows it, and its shortcut on the plot window. Each is written here once.
+#pragma once
+
+namespace catena {
+
+struct PlotActionDesign {
+    const char* text;
+    const char* shortcut;  // QKeySequence's portable text
+};
+
+inline constexpr PlotActionDesign kCopyDrawing{"Copia il disegno", "Ctrl+Shift+C"};
+inline constexpr PlotActionDesign kSaveDrawing{"Salva il disegno…", "Ctrl+S"};
+inline constexpr PlotActionDesign kPrintDrawing{"Stampa…", "Ctrl+P"};
+inline constexpr PlotActionDesign kPassLegend{"Legenda delle passate", "F2"};
+
+}  // namespace catena

@@ -1,0 +1,61 @@
+#include "shell/qt/plot_extras.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cmath>
+#include <utility>
+
+namespace catena {
+
+PlotExtras::PlotExtras(FormWindow& form4, PlotWindow& plot)
+    : form4_(form4), plot_(plot), menu_(&form4) {
+    AddAction(kCopyDrawing, [this] { CopyDrawing(); });
+
+    DrawingSurface& surface = form4_.Surface();
+    surface.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&surface, &QWidget::customContextMenuRequested, this, &PlotExtras::ShowContextMenu);
+}
+
+PlotExtras::~PlotExtras() = default;
+
+void PlotExtras::AddAction(QAction* action) {
+    action->setParent(this);
+    // On the plot window alone: the other windows keep their keys, and a focused text field
+    // keeps its own, which it takes before the window's shortcuts.
+    action->setShortcutContext(Qt::WindowShortcut);
+    form4_.addAction(action);
+    menu_.addAction(action);
+}
+
+QAction* PlotExtras::AddAction(const PlotActionDesign& design, std::function<void()> triggered) {
+    auto* action = new QAction(QString::fromUtf8(design.text), this);
+    action->setShortcut(
+        QKeySequence(QString::fromUtf8(design.shortcut), QKeySequence::PortableText));
+    connect(action, &QAction::triggered, this, std::move(triggered));
+    AddAction(action);
+    return action;
+}
+
+void PlotExtras::ShowContextMenu(const QPoint& at) {
+    // A right-click on a control belongs to the control; labels and frames pass it on to the
+    // surface beneath them.
+    DrawingSurface& surface = form4_.Surface();
+    if (surface.childAt(at)) {
+        return;
+    }
+    menu_.popup(surface.mapToGlobal(at));
+}
+
+void PlotExtras::CopyDrawing() {
+    // The retained picture is what the screen shows, in device pixels; while a resize goes on
+    // it can be larger than the client area.
+    const DrawingSurface& surface = form4_.Surface();
+    const qreal ratio = surface.PictureRatio();
+    const QRect client(0, 0, int(std::ceil(surface.width() * ratio)),
+                       int(std::ceil(surface.height() * ratio)));
+    QImage image = surface.Picture().copy(client.intersected(surface.Picture().rect()));
+    image.setDevicePixelRatio(ratio);
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+}  // namespace catena

@@ -1,0 +1,47 @@
+// What the plot window offers beyond its designed controls: the context menu of its drawing (a
+// right-click where no control is) and the same actions as shortcuts of that window alone, so
+// that a text field keeps its own keys. The drawing can be copied, saved, printed, and its
+// passes listed in a legend.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QObject>
+#include <functional>
+
+#include "plot/plot_window.h"
+#include "shell/qt/form_window.h"
+#include "shell/qt/plot_actions.h"
+
+namespace catena {
+
+class PlotExtras : public QObject {
+    Q_OBJECT
+
+  public:
+    PlotExtras(FormWindow& form4, PlotWindow& plot);
+    ~PlotExtras() override;
+    PlotExtras(const PlotExtras&) = delete;
+    PlotExtras& operator=(const PlotExtras&) = delete;
+
+    // A new action of the plot window: its shortcut works anywhere in that window, and it is
+    // the next entry of the context menu. The extras own it from now on.
+    void AddAction(QAction* action);
+    // The same, made from its design; triggered runs when it is chosen.
+    QAction* AddAction(const PlotActionDesign& design, std::function<void()> triggered);
+
+    QMenu& ContextMenu() { return menu_; }
+
+    // "Copia il disegno": the drawing on the clipboard as an image at the window's device
+    // pixels, as the screen shows it.
+    void CopyDrawing();
+
+  private:
+    void ShowContextMenu(const QPoint& at);
+
+    FormWindow& form4_;
+    PlotWindow& plot_;
+    QMenu menu_;
+};
+
+}  // namespace catena
