@@ -5,11 +5,17 @@
 #include <cmath>
 #include <utility>
 
+#include "shell/qt/print_drawing.h"
+#include "shell/qt/save_drawing.h"
+
 namespace catena {
 
 PlotExtras::PlotExtras(FormWindow& form4, PlotWindow& plot)
     : form4_(form4), plot_(plot), menu_(&form4) {
     AddAction(kCopyDrawing, [this] { CopyDrawing(); });
+    AddAction(kSaveDrawing, [this] { SaveDrawing(); });
+    AddAction(kPrintDrawing, [this] { PrintDrawing(); });
+    AddAction(kPassLegend, [this] { ShowLegend(); });
 
     DrawingSurface& surface = form4_.Surface();
     surface.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -56,6 +62,23 @@ void PlotExtras::CopyDrawing() {
     QImage image = surface.Picture().copy(client.intersected(surface.Picture().rect()));
     image.setDevicePixelRatio(ratio);
     QGuiApplication::clipboard()->setImage(image);
+}
+
+void PlotExtras::SaveDrawing() {
+    SaveDrawingAsked(&form4_, form4_.Surface().View());
+}
+
+void PlotExtras::PrintDrawing() {
+    PrintDrawingAsked(&form4_, form4_.Surface().View(), plot_.Summaries());
+}
+
+void PlotExtras::ShowLegend() {
+    if (!legend_) {
+        legend_ = std::make_unique<LegendWindow>(plot_, &form4_);
+    }
+    legend_->show();
+    legend_->raise();
+    legend_->activateWindow();
 }
 
 }  // namespace catena

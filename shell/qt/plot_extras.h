@@ -8,9 +8,11 @@
 #include <QMenu>
 #include <QObject>
 #include <functional>
+#include <memory>
 
 #include "plot/plot_window.h"
 #include "shell/qt/form_window.h"
+#include "shell/qt/legend_window.h"
 #include "shell/qt/plot_actions.h"
 
 namespace catena {
@@ -35,6 +37,13 @@ class PlotExtras : public QObject {
     // "Copia il disegno": the drawing on the clipboard as an image at the window's device
     // pixels, as the screen shows it.
     void CopyDrawing();
+    // "Salva il disegno…" and "Stampa…" ask first, in Qt's own dialogs.
+    void SaveDrawing();
+    void PrintDrawing();
+    // "Legenda delle passate": the one legend window, shown and brought to the front.
+    void ShowLegend();
+    // Nullptr until first shown.
+    LegendWindow* Legend() { return legend_.get(); }
 
   private:
     void ShowContextMenu(const QPoint& at);
@@ -42,6 +51,7 @@ class PlotExtras : public QObject {
     FormWindow& form4_;
     PlotWindow& plot_;
     QMenu menu_;
+    std::unique_ptr<LegendWindow> legend_;  // a child of the plot window, gone before the plot
 };
 
 }  // namespace catena

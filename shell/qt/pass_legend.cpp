@@ -1,0 +1,89 @@
+#include "shell/qt/pass_legend.h"
+
+#include "shell/qt/qt_text.h"
+#include "shell/values.h"
+
+namespace catena {
+namespace {
+
+QString Number(double value) {
+    return ToQString(DoubleToText(value));
+}
+
+QString Segment(const SegmentValue& value) {
+    return value.IsEmptyText() ? QString() : Number(value.AsNumber());
+}
+
+QString Point(double x, double y) {
+    return Number(x) + "; " + Number(y);
+}
+
+QString LineModeText(LineMode mode) {
+    switch (mode) {
+        case LineMode::None:
+            return "nessuna";
+        case LineMode::FirstLevel:
+            return "I° livello";
+        case LineMode::SecondLevel:
+            return "II° livello";
+    }
+    return {};
+}
+
+QColor ToQColor(Colour colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
+
+}  // namespace
+
+QStringList LegendHeadings() {
+    return {"Passata",
+            "Colori (punti, curva)",
+            "OA",
+            "BOA",
+            "AB",
+            "BAB",
+            "BC",
+            "BBC",
+            "t1",
+            "t2",
+            "t3",
+            "Inizio AB (X; Y)",
+            "Inizio BC (X; Y)",
+            "Linee",
+            "Incr",
+            "Esito"};
+}
+
+LegendRow MakeLegendRow(const PassSummary& summary, int number) {
+    const QColor points = ToQColor(QBColor(summary.colour_index));
+    const QColor curve = ToQColor(QBColor(summary.curve_colour_index));
+    const SegmentRecord& s = summary.segments;
+    const PassFields& f = summary.fields;
+    return {points,
+            curve,
+            {QString::number(number), points.name() + ", " + curve.name(), Segment(s.OA),
+             Segment(s.BOA), Segment(s.AB), Segment(s.BAB), Segment(s.BC), Segment(s.BBC),
+             Number(f.INT1), Number(f.INT2), Number(f.INT3), Point(f.PBX, f.PBY),
+             Point(f.PCX, f.PCY), LineModeText(summary.line_mode), Number(summary.Incr),
+             summary.ended_early ? "interrotta da un messaggio" : "completa"}};
+}
+
+std::vector<LegendRow> MakeLegendRows(const std::vector<PassSummary>& summaries) {
+    std::vector<LegendRow> rows;
+    rows.reserve(summaries.size());
+    for (std::size_t i = 0; i < summaries.size(); ++i) {
+        rows.push_back(MakeLegendRow(summaries[i], int(i) + 1));
+    }
+    return rows;
+}
+
+QString LegendText(const std::vector<PassSummary>& summaries) {
+    QString text = LegendHeadings().join('\t') + '\n';
+    for (const LegendRow& row : MakeLegendRows(summaries)) {
+        text += row.cells.join('\t') + '\n';
+    }
+    return text;
+}
+
+}  // namespace catena

@@ -1,0 +1,119 @@
+#include "shell/qt/save_drawing.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace catena {
+namespace {
+
+constexpr std::array kExtensions{"png", "svg", "pdf"};
+constexpr const char* kDialogTitle = "Salva il disegno";
+constexpr const char* kSuggestedName = "catena.png";
+constexpr const char* kScaleLabel = "Scala del PNG:";
+
+std::optional<DrawingFormat> FormatOfExtension(const QString& extension) {
+    for (std::size_t i = 0; i < kExtensions.size(); ++i) {
+        if (extension.compare(kExtensions[i], Qt::CaseInsensitive) == 0) {
+            return static_cast<DrawingFormat>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+// The scale chooser at the foot of Qt's own dialog, under the file type.
+QComboBox* AddScaleChooser(QFileDialog& dialog) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) {
+        return nullptr;
+    }
+    auto* scales = new QComboBox(&dialog);
+    for (int scale : kPngScales) {
+        scales->addItem(QString("%1×").arg(scale), scale);
+    }
+    auto* label = new QLabel(kScaleLabel, &dialog);
+    label->setBuddy(scales);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(scales, row, 1);
+    return scales;
+}
+
+DrawingFormat FormatOfFilter(const QString& filter) {
+    const auto index = DrawingFilters().indexOf(filter);
+    return static_cast<DrawingFormat>(index < 0 ? 0 : index);
+}
+
+const char* ExtensionOf(DrawingFormat format) {
+    return kExtensions[static_cast<std::size_t>(format)];
+}
+
+}  // namespace
+
+QStringList DrawingFilters() {
+    return {"Immagine PNG (*.png)", "Disegno vettoriale SVG (*.svg)", "Documento PDF (*.pdf)"};
+}
+
+SaveTarget ChooseSaveTarget(const QString& path, const QString& filter) {
+    if (const auto format = FormatOfExtension(QFileInfo(path).suffix())) {
+        return {path, *format};
+    }
+    const DrawingFormat format = FormatOfFilter(filter);
+    return {path + '.' + ExtensionOf(format), format};
+}
+
+std::optional<QString> WriteDrawing(const DrawingView& view, const SaveTarget& target, int scale) {
+    switch (target.format) {
+        case DrawingFormat::Png:
+            return SavePng(view, scale, target.path);
+        case DrawingFormat::Svg:
+            return SaveSvg(view, target.path);
+        case DrawingFormat::Pdf:
+            return SavePdf(view, target.path);
+    }
+    return std::nullopt;
+}
+
+void SaveDrawingAsked(QWidget* parent, const DrawingView& view) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QFileDialog dialog(parent, kDialogTitle, QDir(folder).filePath(kSuggestedName),
+                       DrawingFilters().join(";;"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // A name without an extension takes the filter's before the dialog asks about replacing a
+    // file of that name.
+    dialog.setDefaultSuffix(kExtensions.front());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
+        dialog.setDefaultSuffix(ExtensionOf(FormatOfFilter(f)));
+    });
+    QComboBox* scales = AddScaleChooser(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString chosen = dialog.selectedFiles().constFirst();
+    const SaveTarget target = ChooseSaveTarget(chosen, dialog.selectedNameFilter());
+    // Another extension than the three was kept, and the filter's added after it.
+    if (target.path != chosen && QFileInfo::exists(target.path) &&
+        QMessageBox::question(parent, QGuiApplication::applicationDisplayName(),
+                              QString("%1 esiste già. Sostituirlo?").arg(target.path)) !=
+            QMessageBox::Yes) {
+        return;
+    }
+    const int scale = scales ? scales->currentData().toInt() : kPngScales.front();
+    if (const auto failure = WriteDrawing(view, target, scale)) {
+        QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), *failure,
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+}
+
+}  // namespace catena
