@@ -34,6 +34,7 @@ QComboBox* AddScaleChooser(QFileDialog& dialog) {
         return nullptr;
     }
     auto* scales = new QComboBox(&dialog);
+    scales->setObjectName(kPngScaleChooser);
     for (int scale : kPngScales) {
         scales->addItem(QString("%1×").arg(scale), scale);
     }

@@ -19,6 +19,8 @@ enum class DrawingFormat { Png, Svg, Pdf };
 QStringList DrawingFilters();
 // A PNG at 1, 2 or 4 times the window's pixels.
 inline constexpr std::array kPngScales{1, 2, 4};
+// The object name of the scale's chooser in the dialog.
+inline constexpr const char* kPngScaleChooser = "pngScale";
 
 struct SaveTarget {
     QString path;

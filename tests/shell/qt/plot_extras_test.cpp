@@ -1,0 +1,427 @@
+// The plot window's context menu and shortcuts: their texts and keys, where a right-click opens
+// the menu, a text field keeping its own keys, the drawing on the clipboard, the legend of the
+// passes, saving with the file dialog and a failed write, and the printed pages.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "shell/qt/plot_extras.h"
+#include "shell/qt/print_drawing.h"
+#include "shell/qt/save_drawing.h"
+#include "tests/shell/qt/plot_window_fixture.h"
+#include "tests/shell/qt/qt_test_main.h"
+
+namespace catena {
+namespace {
+
+struct ExtrasFixture : PlotWindowFixture {
+    PlotExtras extras{Window(), plot};
+
+    void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(widget, key, modifiers);
+    }
+    // The keys of the plot window, pressed where its focus is.
+    void WindowKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Window()));
+        Key(Window().focusWidget() ? Window().focusWidget() : &Window(), key, modifiers);
+    }
+    void Type(const char* field, const QString& text) {
+        QLineEdit* box = Window().TextBox(field);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    QStringList Row(int row) {
+        const QTableWidget& table = extras.Legend()->Table();
+        QStringList cells;
+        for (int c = 0; c < table.columnCount(); ++c) {
+            cells << table.item(row, c)->text();
+        }
+        return cells;
+    }
+};
+
+// Answers, while the code under test waits in a modal dialog, the first visible top-level widget
+// of that kind, once; an answer that fails a check leaves the dialog closed all the same.
+template <typename Dialog>
+class Answerer {
+  public:
+    explicit Answerer(std::function<void(Dialog&)> answer) : answer_(std::move(answer)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<Dialog*>(widget);
+                if (dialog && dialog->isVisible()) {
+                    timer_.stop();
+                    ++answered;
+                    answer_(*dialog);
+                    if (dialog->isVisible()) {
+                        dialog->reject();
+                    }
+                    return;
+                }
+            }
+        });
+        timer_.start(20);
+    }
+    int answered = 0;
+
+  private:
+    std::function<void(Dialog&)> answer_;
+    QTimer timer_;
+};
+
+// As a user does: the name typed into the field that has the focus when the dialog opens, then
+// the dialog's Save button.
+void TypeName(QFileDialog& dialog, const QString& name) {
+    auto* field = qobject_cast<QLineEdit*>(dialog.focusWidget());
+    QVERIFY(field);
+    field->setText(name);
+    static_cast<QDialog&>(dialog).accept();
+}
+
+bool SameImage(const QImage& a, const QImage& b) {
+    return a.size() == b.size() &&
+           a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
+class PlotExtrasTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void ActionsHaveTheirTextsAndShortcutsOnThePlotWindowAlone();
+    void RightClickOnTheDrawingOpensTheMenuButNotOnAControl_data();
+    void RightClickOnTheDrawingOpensTheMenuButNotOnAControl();
+    void ATextFieldKeepsItsKeysAndTheWindowsShortcutsStillWork();
+    void CopyPutsTheWindowsPictureOnTheClipboard();
+    void LegendListsEachPassWithWhatItRead();
+    void LegendIsOneToolWindowOfThePlotWindow();
+    void SaveTargetFollowsTheExtensionElseTheFilter_data();
+    void SaveTargetFollowsTheExtensionElseTheFilter();
+    void SaveSuggestsCatenaPngAndWritesAtTheChosenScale();
+    void AFailedSaveShowsTheWritersMessage();
+    void PrintOpensThePreviewAndPagesHoldDrawingAndLegend();
+};
+
+void PlotExtrasTest::ActionsHaveTheirTextsAndShortcutsOnThePlotWindowAlone() {
+    ExtrasFixture f;
+    const QList<QPair<QString, QString>> expected{{"Copia il disegno", "Ctrl+Shift+C"},
+                                                  {"Salva il disegno…", "Ctrl+S"},
+                                                  {"Stampa…", "Ctrl+P"},
+                                                  {"Legenda delle passate", "F2"}};
+    const QList<QAction*> menu = f.extras.ContextMenu().actions();
+    QCOMPARE(menu.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(menu[i]->text(), expected[i].first);
+        QCOMPARE(menu[i]->shortcut(), QKeySequence(expected[i].second));
+        QCOMPARE(menu[i]->shortcutContext(), Qt::WindowShortcut);
+        QVERIFY(f.Window().actions().contains(menu[i]));
+    }
+}
+
+void PlotExtrasTest::RightClickOnTheDrawingOpensTheMenuButNotOnAControl_data() {
+    QTest::addColumn<QString>("control");  // empty: the drawing itself
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("drawing") << QString() << true;
+    QTest::newRow("frame") << "Frame1" << false;
+    QTest::newRow("label in a frame") << "Label1" << false;
+    QTest::newRow("button") << "Command5" << false;
+    QTest::newRow("text field") << "Text1" << false;
+}
+
+void PlotExtrasTest::RightClickOnTheDrawingOpensTheMenuButNotOnAControl() {
+    QFETCH(QString, control);
+    QFETCH(bool, menu);
+    ExtrasFixture f;
+    // Below and right of every control of the window.
+    QWidget* target = control.isEmpty() ? &f.Surface() : f.Window().Control(control.toStdString());
+    const QPoint at = control.isEmpty() ? QPoint(560, 420) : QPoint(4, 4);
+    QVERIFY(target);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    QCOMPARE(f.extras.ContextMenu().isVisible(), menu);
+    f.extras.ContextMenu().close();
+    // The text field shows its own menu instead.
+    if (auto* own = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        QVERIFY(own != &f.extras.ContextMenu());
+        own->close();
+    }
+}
+
+void PlotExtrasTest::ATextFieldKeepsItsKeysAndTheWindowsShortcutsStillWork() {
+    ExtrasFixture f;
+    f.Activate();
+    QLineEdit* field = f.Window().TextBox("Text1");
+    field->setFocus();
+    f.Type("Text1", "12");
+    field->selectAll();
+    f.Key(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("12"));
+    f.Key(field, Qt::Key_End);
+    f.Key(field, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(field->text(), QString("1212"));
+    f.Key(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QString("12"));
+
+    // The window's own shortcut, pressed in the field.
+    QApplication::clipboard()->clear();
+    f.Key(field, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!QApplication::clipboard()->image().isNull());
+    QCOMPARE(field->text(), QString("12"));
+    f.Key(field, Qt::Key_F2);
+    QVERIFY(f.extras.Legend() && f.extras.Legend()->isVisible());
+}
+
+void PlotExtrasTest::CopyPutsTheWindowsPictureOnTheClipboard() {
+    ExtrasFixture f;
+    f.Activate();
+    QApplication::clipboard()->clear();
+    f.WindowKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage copied = QApplication::clipboard()->image();
+    const qreal ratio = f.Surface().PictureRatio();
+    QCOMPARE(copied.size(), QSize(qRound(600 * ratio), qRound(450 * ratio)));
+    QVERIFY(SameImage(copied, f.Surface().Picture().copy(QRect(QPoint(0, 0), copied.size()))));
+    // The first pass is on it: A at sweep angle 90 in the pass's colour.
+    QCOMPARE(copied.pixel(int((310 + 49.33) * ratio), int((225 - 70.45) * ratio)), Rgb(QBColor(1)));
+}
+
+void PlotExtrasTest::LegendListsEachPassWithWhatItRead() {
+    ExtrasFixture f;
+    f.Activate();
+    f.Type("Text2", "2");
+    f.Type("Text3", "12,5");
+    f.Type("Text4", "-3");
+    f.Click("Command4");
+    // t3 of 400 makes the pass end with a message.
+    f.Type("Text5", "400");
+    {
+        Answerer<QMessageBox> ok([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
+        f.Click("Command6");
+        QCOMPARE(ok.answered, 1);
+    }
+    f.WindowKey(Qt::Key_F2);
+    QVERIFY(f.extras.Legend());
+    QCOMPARE(f.extras.Legend()->Table().rowCount(), 3);
+    const QStringList headings{"Passata",
+                               "Colori (punti, curva)",
+                               "OA",
+                               "BOA",
+                               "AB",
+                               "BAB",
+                               "BC",
+                               "BBC",
+                               "t1",
+                               "t2",
+                               "t3",
+                               "Inizio AB (X; Y)",
+                               "Inizio BC (X; Y)",
+                               "Linee",
+                               "Incr",
+                               "Esito"};
+    const QList<QStringList> rows{
+        {"1", "#000080, #008000", "86", "55", "112", "-27", "75", "190", "0", "0", "0", "0; 0",
+         "0; 0", "nessuna", "0,75", "completa"},
+        {"2", "#008000, #008080", "86", "55", "112", "-27", "75", "190", "0", "2", "0", "12,5; -3",
+         "0; 0", "I° livello", "0,75", "completa"},
+        {"3", "#008080, #800000", "86", "55", "112", "-27", "75", "190", "0", "2", "400",
+         "12,5; -3", "0; 0", "II° livello", "0,75", "interrotta da un messaggio"}};
+    const QTableWidget& table = f.extras.Legend()->Table();
+    for (int c = 0; c < headings.size(); ++c) {
+        QCOMPARE(table.horizontalHeaderItem(c)->text(), headings[c]);
+    }
+    for (int r = 0; r < rows.size(); ++r) {
+        QCOMPARE(f.Row(r), rows[r]);
+    }
+    // The swatches show the points' colour, then the curve's.
+    const QImage swatch = table.item(1, 1)->icon().pixmap(table.iconSize()).toImage();
+    QCOMPARE(swatch.pixel(swatch.width() / 4, swatch.height() / 2), Rgb(QBColor(2)));
+    QCOMPARE(swatch.pixel(3 * swatch.width() / 4, swatch.height() / 2), Rgb(QBColor(3)));
+
+    // Copied as text: headings, then a line for each pass, cells between tabs.
+    QString text = headings.join('\t') + '\n';
+    for (const QStringList& row : rows) {
+        text += row.join('\t') + '\n';
+    }
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(&f.extras.Legend()->CopyButton(), Qt::LeftButton);
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    QApplication::clipboard()->clear();
+    // A tool window counts as active while its owner is: the legend must be the active window
+    // itself.
+    f.extras.Legend()->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), f.extras.Legend());
+    f.Key(&f.extras.Legend()->CopyButton(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), text);
+
+    // Erased, and the pass of the activation that follows.
+    f.Type("Text5", "0");
+    f.Click("Command2");
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(f.Row(0)[0], QString("1"));
+    QCOMPARE(f.Row(0)[1], QString("#800000, #800080"));
+    QCOMPARE(f.Row(0)[10], QString("0"));
+}
+
+void PlotExtrasTest::LegendIsOneToolWindowOfThePlotWindow() {
+    ExtrasFixture f;
+    QVERIFY(!f.extras.Legend());
+    f.WindowKey(Qt::Key_F2);
+    LegendWindow* legend = f.extras.Legend();
+    QVERIFY(legend && legend->isVisible());
+    QCOMPARE(legend->windowTitle(), QString("Legenda delle passate"));
+    QCOMPARE(legend->windowType(), Qt::Tool);
+    QCOMPARE(legend->parentWidget(), &f.Window());
+    QCOMPARE(legend->Table().rowCount(), 0);
+    legend->close();
+    f.WindowKey(Qt::Key_F2);
+    QCOMPARE(f.extras.Legend(), legend);
+    QVERIFY(legend->isVisible());
+    // A pass that ends while it is open is listed.
+    f.Activate();
+    QCOMPARE(legend->Table().rowCount(), 1);
+}
+
+void PlotExtrasTest::SaveTargetFollowsTheExtensionElseTheFilter_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("filter");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("format");
+    const int png = int(DrawingFormat::Png), svg = int(DrawingFormat::Svg),
+              pdf = int(DrawingFormat::Pdf);
+    QTest::newRow("png by both") << "/a/catena.png" << png << "/a/catena.png" << png;
+    QTest::newRow("extension wins") << "/a/x.svg" << png << "/a/x.svg" << svg;
+    QTest::newRow("any case") << "/a/x.PDF" << svg << "/a/x.PDF" << pdf;
+    QTest::newRow("no extension") << "/a/x" << pdf << "/a/x.pdf" << pdf;
+    QTest::newRow("another extension") << "/a/x.jpg" << svg << "/a/x.jpg.svg" << svg;
+    QTest::newRow("dot in the folder") << "/a.png/x" << svg << "/a.png/x.svg" << svg;
+}
+
+void PlotExtrasTest::SaveTargetFollowsTheExtensionElseTheFilter() {
+    QFETCH(QString, name);
+    QFETCH(int, filter);
+    QFETCH(QString, path);
+    QFETCH(int, format);
+    const SaveTarget target = ChooseSaveTarget(name, DrawingFilters()[filter]);
+    QCOMPARE(target.path, path);
+    QCOMPARE(int(target.format), format);
+}
+
+void PlotExtrasTest::SaveSuggestsCatenaPngAndWritesAtTheChosenScale() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(pictures.startsWith(home.path()));
+    QVERIFY(QDir().mkpath(pictures));
+
+    ExtrasFixture f;
+    f.Activate();
+    const QString target = QDir(pictures).filePath("dal-filtro");
+    QString suggested;
+    Answerer<QFileDialog> save([&](QFileDialog& dialog) {
+        suggested = dialog.selectedFiles().value(0);
+        QVERIFY(dialog.testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dialog.nameFilters(),
+                 QStringList({"Immagine PNG (*.png)", "Disegno vettoriale SVG (*.svg)",
+                              "Documento PDF (*.pdf)"}));
+        auto* scales = dialog.findChild<QComboBox*>(kPngScaleChooser);
+        QVERIFY(scales);
+        QCOMPARE(scales->count(), 3);
+        scales->setCurrentIndex(scales->findData(4));
+        TypeName(dialog, target);  // as its Save button does
+    });
+    f.WindowKey(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(save.answered, 1);
+    QCOMPARE(suggested, QDir(pictures).filePath("catena.png"));
+    const QImage written(target + ".png");
+    QCOMPARE(written.size(), QSize(2400, 1800));
+    QVERIFY(SameImage(written, DrawingImage(f.Surface().View(), 4)));
+}
+
+void PlotExtrasTest::AFailedSaveShowsTheWritersMessage() {
+    ExtrasFixture f;
+    f.Activate();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("non-esiste/catena.svg");
+    const auto expected = SaveSvg(f.Surface().View(), path);
+    QVERIFY(expected && expected->contains(path));
+
+    Answerer<QFileDialog> save([&](QFileDialog& dialog) { TypeName(dialog, path); });
+    QString title, text;
+    Answerer<QMessageBox> ok([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    f.WindowKey(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(ok.answered, 1);
+    QCOMPARE(title, QString("Catena"));
+    QCOMPARE(text, *expected);
+    QVERIFY(!QFileInfo::exists(folder.filePath("non-esiste")));
+}
+
+void PlotExtrasTest::PrintOpensThePreviewAndPagesHoldDrawingAndLegend() {
+    ExtrasFixture f;
+    f.Activate();
+    f.Click("Command5");
+    QString title;
+    Answerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
+        title = dialog.windowTitle();
+        dialog.reject();
+    });
+    f.WindowKey(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(preview.answered, 1);
+    QCOMPARE(title, QString("Stampa il disegno"));
+
+    // The same pages into a PDF, read back as a picture: the passes' colours above, the
+    // legend's swatches in the lower part of the page.
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("pagine.pdf");
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(150);
+        writer.setPageOrientation(QPageLayout::Landscape);
+        PaintDrawingPages(writer, f.Surface().View(), f.plot.Summaries());
+    }
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm", {"-r", "50", "-png", pdf, folder.filePath("pagina")});
+    QVERIFY(pdftoppm.waitForFinished(30000));
+    const QImage page(folder.filePath("pagina-1.png"));
+    QVERIFY(!page.isNull());
+    QVERIFY(!QFileInfo::exists(folder.filePath("pagina-2.png")));
+    const auto rows_with = [&](QRgb colour) {
+        QList<int> rows;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (page.pixel(x, y) == colour) {
+                    rows << y;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    // Pass 2 draws in colour 2, its curve in 3; the legend is under the drawing.
+    const QList<int> teal = rows_with(Rgb(QBColor(3)));
+    QVERIFY(!teal.isEmpty());
+    QVERIFY(teal.first() < page.height() / 2);
+    QVERIFY(teal.last() > 3 * page.height() / 4);
+}
+
+}  // namespace catena
+
+CATENA_QT_TEST_MAIN(catena::PlotExtrasTest)
+#include "plot_extras_test.moc"
