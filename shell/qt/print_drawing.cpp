@@ -10,7 +10,7 @@
 namespace catena {
 namespace {
 
-constexpr double kLegendPointSize = 8;
+constexpr double kLegendPointSize = 9;
 // The legend takes at most this share of the first page, under the drawing.
 constexpr double kLargestLegendShare = 0.5;
 constexpr const char* kDialogTitle = "Stampa il disegno";
@@ -94,11 +94,12 @@ void PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
     const std::size_t first_lines = std::min<std::size_t>(
         table.rows.size() + 1,
         std::max<std::size_t>(2, std::size_t(kLargestLegendShare * lines_per_page)));
-    const double legend_height = double(first_lines) * table.row_height;
+    // A line's height between the drawing and the legend.
+    const double legend_height = double(first_lines + 1) * table.row_height;
     RenderFitted(painter, view,
                  QRectF(page.topLeft(), QSizeF(page.width(), page.height() - legend_height)));
 
-    QPointF at(page.left(), page.bottom() - legend_height);
+    QPointF at(page.left(), page.bottom() - legend_height + table.row_height);
     PaintLine(painter, table, table.headings, nullptr, at);
     std::size_t lines_left = first_lines - 1;
     for (const LegendRow& row : table.rows) {

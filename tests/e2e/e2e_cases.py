@@ -162,6 +162,111 @@ def activation_sources(case):
             other.wait(timeout=10)
 
 
+# The windows that the plot window's context menu and shortcuts open, by caption.
+LEGEND = "Legenda delle passate"
+SAVE_DIALOG = "Salva il disegno"
+PRINT_PREVIEW = "Stampa il disegno"
+# The entries of the drawing's context menu, in order, and their shortcuts.
+MENU = ["Copia il disegno", "Salva il disegno…", "Stampa…", "Legenda delle passate"]
+SHORTCUTS = {"Copia il disegno": "ctrl+shift+c", "Salva il disegno…": "ctrl+s",
+             "Stampa…": "ctrl+p", "Legenda delle passate": "F2"}
+
+
+def plot_outputs(case):
+    """The drawing's context menu and every shortcut: the legend, the save and print dialogs open
+    and close, the drawing is saved, and none of them starts a pass or activates the plot."""
+    with case.run() as run:
+        plot = reach_plot(case, run)
+        form4 = plot.window
+        geometry = form4.geometry
+        # Right of and below every control, where the first pass draws nothing.
+        spot = (geometry.x + geometry.width * 3 // 4, geometry.y + geometry.height * 3 // 4)
+        assert not form4.covered_by_controls(spot[0] - geometry.x, spot[1] - geometry.y)
+
+        def no_pass_after(what):
+            xdesk.wait_until(lambda: xdesk.active_window() == form4.id, 10,
+                             f"the plot window to take the focus back after {what}")
+            assert plot.default_points_stay(1.0), f"{what} started a curve pass"
+
+        def from_menu(entry, picture=False):
+            before = run.client_pixels(form4)
+            xdesk.right_click(*spot)
+            xdesk.wait_until(lambda: run.client_pixels(form4).data != before.data, 10,
+                             "the context menu")
+            if picture:
+                case.screen_picture("context-menu", (spot[0] - 20, spot[1] - 20, 360, 200), 100)
+            xdesk.key(*["Down"] * (MENU.index(entry) + 1), "Return")
+
+        def open_and_close(caption, opening, closing_keys, picture=None):
+            opening()
+            window = xdesk.wait_until(lambda: run.windows(caption), 10, f'"{caption}"')[0]
+            xdesk.wait_until(lambda: xdesk.active_window() == window, 10,
+                             f'"{caption}" to take the focus')
+            if picture:
+                case.screen_picture(picture, framed_area(window), 100)
+            xdesk.key(*closing_keys)
+            xdesk.wait_until(lambda: not run.windows(caption), 10, f'"{caption}" to close')
+            no_pass_after(f'"{caption}"')
+
+        def shortcut(entry):
+            return lambda: xdesk.key(SHORTCUTS[entry])
+
+        # The legend, from the menu and from F2; switching back to the plot window while it is
+        # open is no activation either.
+        open_and_close(LEGEND, lambda: from_menu(LEGEND, picture=True), ["alt+F4"], "legend")
+        shortcut(LEGEND)()
+        legend = xdesk.wait_until(lambda: run.windows(LEGEND), 10, "the legend")[0]
+        run.activate(form4)
+        assert plot.default_points_stay(1.0), "a switch from the legend started a curve pass"
+        xdesk.activate(legend)
+        xdesk.key("alt+F4")
+        xdesk.wait_until(lambda: not run.windows(LEGEND), 10, "the legend to close")
+        no_pass_after("the legend")
+
+        # The drawing copied, from the menu and by its key.
+        from_menu("Copia il disegno")
+        no_pass_after("the copy from the menu")
+        shortcut("Copia il disegno")()
+        no_pass_after("the copy by its key")
+
+        # Saved as SVG under a name typed into the dialog; the dialog cancelled from the menu.
+        saved = os.path.join(case.options.artefacts, "disegno.svg")
+        if os.path.exists(saved):
+            os.remove(saved)
+
+        def save_as_svg():
+            shortcut("Salva il disegno…")()
+            window = xdesk.wait_until(lambda: run.windows(SAVE_DIALOG), 10, "the save dialog")[0]
+            xdesk.wait_until(lambda: xdesk.active_window() == window, 10, "the save dialog")
+            xdesk.key("ctrl+a")
+            xdesk.type_text(saved)
+            xdesk.key("Return")
+            xdesk.wait_until(lambda: not run.windows(SAVE_DIALOG), 10, "the save dialog to close")
+
+        save_as_svg()
+        xdesk.wait_until(lambda: os.path.exists(saved), 10, "the saved drawing")
+        with open(saved, encoding="utf-8") as svg:
+            assert "<svg" in svg.read(), "the saved drawing is not an SVG file"
+        no_pass_after("the save")
+        open_and_close(SAVE_DIALOG, lambda: from_menu("Salva il disegno…"), ["Escape"])
+
+        # The print preview, from the menu and by its key.
+        open_and_close(PRINT_PREVIEW, lambda: from_menu("Stampa…"), ["Escape"], "print-preview")
+        open_and_close(PRINT_PREVIEW, shortcut("Stampa…"), ["Escape"])
+
+        # A pass started late by any of them would come before this one, in its colour.
+        run.click(form4, "Command5")
+        plot.event("click:Command5")
+        plot.expect_default_points("the pass of TRACCIA LE CURVE after the outputs")
+
+
+def framed_area(window):
+    """The window's client area with room for its frame, within the screen."""
+    frame = xdesk.geometry(window)
+    left, top = max(frame.x - 4, 0), max(frame.y - 24, 0)
+    return left, top, frame.width + 8, frame.height + 28
+
+
 def other_windows(pid):
     return xdesk.visible_windows(pid, OTHER_APPLICATION)
 
@@ -185,6 +290,7 @@ CASES = {
     "lines-clear-and-return": lines_clear_and_return,
     "activation-sources": activation_sources,
     "exit-from-plot": exit_from_plot,
+    "plot-outputs": plot_outputs,
 }
 
 

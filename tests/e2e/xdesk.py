@@ -118,6 +118,11 @@ def click(x, y):
     run("xdotool", "click", "1")
 
 
+def right_click(x, y):
+    move_pointer(x, y)
+    run("xdotool", "click", "3")
+
+
 def park_pointer():
     """Moves the pointer to the bottom-right corner, where it lights up no control."""
     move_pointer(1919, 1079)
