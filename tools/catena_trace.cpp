@@ -1,9 +1,12 @@
 // catena-trace: runs the plot window's logic without a window and prints every call it makes into
 // the runtime, one a line, in the order made. Message boxes are answered at once. On request,
-// what the calls drew is written as SVG, PNG or PDF by the program's own exports.
+// what the calls drew is written as SVG, PNG or PDF by the program's own exports, with the
+// explorer's figure of one step of the last pass over it when asked.
 #include <QColor>
+#include <QGuiApplication>
 #include <QString>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +21,7 @@
 #include "plot/plot_window.h"
 #include "shell/drawing_record.h"
 #include "shell/qt/drawing_export.h"
+#include "shell/qt/step_overlay.h"
 #include "shell/qt/twips.h"
 #include "shell/recording_runtime.h"
 #include "tools/trace_options.h"
@@ -63,13 +67,11 @@ class TraceDrawing {
         }
     }
 
-    DrawingView View() const {
-        return {&record_,
-                QSize(width_, height_),
-                QColor::fromRgb(kExportForeground),
-                QColor::fromRgb(kExportBackground),
-                {}};
+    DrawingView View(DrawingOverlay overlay) const {
+        return {&record_, QSize(width_, height_), QColor::fromRgb(kExportForeground),
+                QColor::fromRgb(kExportBackground), std::move(overlay)};
     }
+    const UserScale& Scale() const { return record_.Scale(); }
 
   private:
     int width_;
@@ -83,9 +85,24 @@ std::pair<int, int> DesignedClientArea() {
             TwipsToPixels(kForm4Layout.client_height, kDesignedDotsPerInch)};
 }
 
+// The explorer's figure of the step asked for, when the last pass has that step; false, with
+// the reason on standard error, when it has not.
+bool ExploredStep(const TraceOptions& options, const PassRecord& last_pass,
+                  const TraceDrawing& drawing, DrawingOverlay& overlay) {
+    if (!options.explore) {
+        return true;
+    }
+    if (*options.explore > last_pass.step_count) {
+        std::cerr << "catena-trace: --explore " << *options.explore << ": the last pass has "
+                  << last_pass.step_count << " steps\n";
+        return false;
+    }
+    overlay = StepOverlay(last_pass, *options.explore - 1, drawing.Scale());
+    return true;
+}
+
 // The files asked for; false, with the reasons on standard error, when one was not written.
-bool WriteExports(const TraceOptions& options, const TraceDrawing& drawing) {
-    const DrawingView view = drawing.View();
+bool WriteExports(const TraceOptions& options, const DrawingView& view) {
     std::vector<std::optional<QString>> failures;
     if (!options.svg_path.empty()) {
         failures.push_back(SaveSvg(view, QString::fromStdString(options.svg_path)));
@@ -117,7 +134,8 @@ void PrintCalls(RecordingRuntime& runtime, TraceDrawing& drawing, std::ostream& 
     runtime.calls.clear();
 }
 
-void RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ostream& out) {
+// Runs the events and gives the last pass that they ran.
+PassRecord RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ostream& out) {
     RecordingRuntime runtime(kForm4Layout);
     for (const auto& [control, text] : options.texts) {
         runtime.Type(control, text);
@@ -139,9 +157,10 @@ void RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ostream& 
         PrintCalls(runtime, drawing, out);
         // Once the output fails, the rest of the trace would be lost as well.
         if (!out || runtime.ended()) {
-            return;
+            break;
         }
     }
+    return window.LastPass();
 }
 
 // True once everything printed has reached the output; otherwise says so on standard error.
@@ -168,11 +187,22 @@ int main(int argc, char** argv) {
         return catena::OutputWritten(std::cout) ? 0 : 1;
     }
     const auto& options = std::get<catena::TraceOptions>(parsed);
+    // The explorer's labels and caption need fonts, which need a GUI application; the tool
+    // needs no display for it.
+    int gui_argc = 3;
+    std::array<char*, 4> gui_argv{argv[0], const_cast<char*>("-platform"),
+                                  const_cast<char*>("offscreen"), nullptr};
+    std::optional<QGuiApplication> gui;
+    if (options.explore) {
+        gui.emplace(gui_argc, gui_argv.data());
+    }
     catena::TraceDrawing drawing(options.size.value_or(catena::DesignedClientArea()));
-    catena::RunTrace(options, drawing, std::cout);
+    const catena::PassRecord last_pass = catena::RunTrace(options, drawing, std::cout);
     // A trace cut short would export only part of the drawing.
     if (!catena::OutputWritten(std::cout)) {
         return 1;
     }
-    return catena::WriteExports(options, drawing) ? 0 : 1;
+    catena::DrawingOverlay overlay;
+    const bool explored = catena::ExploredStep(options, last_pass, drawing, overlay);
+    return explored && catena::WriteExports(options, drawing.View(overlay)) ? 0 : 1;
 }

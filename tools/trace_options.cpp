@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "catena_version.h"
+#include "construction/pass_record.h"
 #include "plot/plot_layout.h"
 #include "shell/values.h"
 #include "tools/calibration_factors.h"
@@ -151,6 +152,18 @@ std::optional<UsageError> SetPath(TraceOptions& options, std::string_view text) 
     return std::nullopt;
 }
 
+std::optional<UsageError> SetExplore(TraceOptions& options, std::string_view text) {
+    int step = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), step);
+    if (error != std::errc() || end != text.data() + text.size() || step < 1 ||
+        step > kSweepSteps) {
+        return Refuse("--explore needs a step of the pass, from 1 to " +
+                      std::to_string(kSweepSteps));
+    }
+    options.explore = step;
+    return std::nullopt;
+}
+
 std::optional<UsageError> SetScale(TraceOptions& options, std::string_view text) {
     if (text != "1" && text != "2" && text != "4") {
         return Refuse("--scale needs 1, 2 or 4");
@@ -201,6 +214,7 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         std::pair<std::string_view, Setter>{"--pdf", SetPath<&TraceOptions::pdf_path>},
         std::pair<std::string_view, Setter>{"--scale", SetScale},
         std::pair<std::string_view, Setter>{"--size", SetSize},
+        std::pair<std::string_view, Setter>{"--explore", SetExplore},
     };
 
     TraceOptions options;
@@ -239,6 +253,10 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
     }
     if (options.png_scale && options.png_path.empty()) {
         return Refuse("--scale is the scale of the --png file");
+    }
+    if (options.explore && options.svg_path.empty() && options.png_path.empty() &&
+        options.pdf_path.empty()) {
+        return Refuse("--explore draws into the --svg, --png or --pdf file");
     }
     if (options.size) {
         const long long scale = options.png_scale.value_or(1);

@@ -19,7 +19,8 @@ namespace catena {
 inline constexpr std::string_view kTraceUsage =
     "usage: catena-trace [--incr F] [--color N] [--segment NAME=TEXT]... "
     "[--text CONTROL=TEXT]... [--svg FILE] [--png FILE [--scale 1|2|4]] [--pdf FILE] "
-    "[--size WxH] [activate | click:Command1 ... click:Command6]... | --help | --version";
+    "[--size WxH] [--explore N] [activate | click:Command1 ... click:Command6]... "
+    "| --help | --version";
 
 struct TraceOptions {
     double Incr = 0.75;                          // Form2.Incr
@@ -34,6 +35,8 @@ struct TraceOptions {
     std::optional<int> png_scale;  // 1, 2 or 4 times the window's pixels; 1 when not given
     // The window's client area in pixels, when not the plot window's designed one.
     std::optional<std::pair<int, int>> size;
+    // The step of the last pass, from 1, whose construction the explorer draws over the exports.
+    std::optional<int> explore;
 };
 
 // A command line that the tool refuses, with the reason in one line.

@@ -81,6 +81,11 @@ PlotExtras& Program::Form4Extras() {
     return *plot_extras_;
 }
 
+StepExplorerView& Program::Form4Explorer() {
+    Ensure(FormId::Form4);
+    return *plot_explorer_;
+}
+
 FormHost& Program::Ensure(FormId form) {
     if (Slot(form)) {
         return *Slot(form);
@@ -106,6 +111,7 @@ FormHost& Program::Ensure(FormId form) {
                                                  entry.segments, entry.Miocolor);
             Slot(form)->Wire(plot_->Events());
             plot_extras_ = std::make_unique<PlotExtras>(Slot(form)->Window(), *plot_);
+            plot_explorer_ = std::make_unique<StepExplorerView>(Slot(form)->Window(), *plot_);
             break;
         }
     }

@@ -18,6 +18,7 @@
 #include "shell/qt/handler_gate.h"
 #include "shell/qt/plot_extras.h"
 #include "shell/qt/qt_runtime.h"
+#include "shell/qt/step_explorer_view.h"
 #include "shell/title_card.h"
 
 namespace catena {
@@ -48,6 +49,8 @@ class Program final : public Navigator {
     PlotWindow& Form4();
     // The plot window's context menu and shortcuts, made with the plot window.
     PlotExtras& Form4Extras();
+    // The explorer of the plot window's last pass.
+    StepExplorerView& Form4Explorer();
     bool Exists(FormId form) const { return Slot(form) != nullptr; }
 
   private:
@@ -71,7 +74,8 @@ class Program final : public Navigator {
     std::unique_ptr<CalibrationWindow> calibration_;
     std::unique_ptr<SegmentEntryWindow> entry_;
     std::unique_ptr<PlotWindow> plot_;
-    std::unique_ptr<PlotExtras> plot_extras_;  // goes before the plot window it serves
+    std::unique_ptr<PlotExtras> plot_extras_;          // goes before the plot window it serves
+    std::unique_ptr<StepExplorerView> plot_explorer_;  // goes before the plot window
     FocusWatcher focus_watcher_;
 };
 

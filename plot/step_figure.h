@@ -1,0 +1,43 @@
+// What the explorer of the last pass shows over the drawing for one step: the chain O-A,
+// (start of AB)-B and (start of BC)-C as it stands at that step, the construction lines A-B,
+// B-C and L1-L2, the points marked and labelled, and a short caption. Only what the pass drew
+// at that step is shown.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "construction/curve_step.h"
+#include "construction/pass_record.h"
+
+namespace catena {
+
+// The label of a point: "A", "B", "C", "L1", "L2", "T".
+std::string_view PointName(StepPoint point);
+
+struct FigureMark {
+    StepPoint point;
+    ModelPoint at;
+};
+
+// The chain's segments, the first-level lines A-B and B-C, the second-level line L1-L2.
+enum class FigureStroke : std::uint8_t { Chain, FirstLevel, SecondLevel };
+
+struct FigureSegment {
+    FigureStroke stroke;
+    ModelPoint from;
+    ModelPoint to;
+};
+
+struct StepFigure {
+    std::vector<FigureSegment> segments;  // in the order they are drawn, beneath the marks
+    std::vector<FigureMark> marks;        // the points that the pass drew, in its order
+    std::vector<std::string> caption;     // one or two lines
+};
+
+// The figure of the step at that index of the pass, 0 for the first; the caption numbers the
+// steps from 1.
+StepFigure FigureOfStep(const PassRecord& pass, int step);
+
+}  // namespace catena

@@ -1,0 +1,62 @@
+// The explorer of the last pass on the plot window: the action "Esplora la passata" (Ctrl+E)
+// that turns it on and off, its keys while it is on, the mouse wheel and clicks over the
+// drawing, the timer that plays the steps, and the figure of the chosen step over the drawing.
+// A focused text field keeps the keys that it uses for typing.
+#pragma once
+
+#include <QAction>
+#include <QObject>
+#include <QShortcut>
+#include <QTimer>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "plot/plot_window.h"
+#include "plot/step_explorer.h"
+#include "shell/qt/drawing_export.h"
+#include "shell/qt/form_window.h"
+
+namespace catena {
+
+class StepExplorerView final : public QObject {
+    Q_OBJECT
+
+  public:
+    // About 30 steps a second.
+    static constexpr int kPlayIntervalMilliseconds = 33;
+    // How near a click must come to a point T of the pass, in logical pixels.
+    static constexpr double kClickReach = 8;
+
+    // The window must outlive the view.
+    StepExplorerView(FormWindow& window, PlotWindow& plot);
+    ~StepExplorerView() override;
+
+    // Checkable; enabled while a pass is there to explore.
+    QAction& Action() { return action_; }
+    StepExplorer& Explorer() { return explorer_; }
+    const QTimer& Player() const { return player_; }
+    // What the drawing surface shows, with the figure of the chosen step while the explorer is
+    // on: for the exports.
+    DrawingView View() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Brings the action, the keys, the timer and the figure in line with the explorer.
+    void Follow();
+    bool Wheel(const QWheelEvent& event);
+    bool Press(const QMouseEvent& event);
+    DrawingOverlay Overlay() const;
+
+    FormWindow& window_;
+    StepExplorer explorer_;
+    QAction action_;
+    std::vector<std::unique_ptr<QShortcut>> keys_;
+    QTimer player_;
+    std::optional<int> shown_step_;  // the step whose figure the surface shows
+    int wheel_angle_ = 0;            // eighths of a degree not yet turned into steps
+};
+
+}  // namespace catena

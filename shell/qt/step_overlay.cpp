@@ -1,0 +1,164 @@
+#include "shell/qt/step_overlay.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "plot/step_figure.h"
+
+namespace catena {
+
+const StepOverlayColours kStepOverlayColours{
+    .chain = QColor(64, 64, 64),
+    .first_level = QColor(230, 120, 0),
+    .second_level = QColor(190, 0, 160),
+    .curve_point = QColor(220, 0, 0),
+    .chain_point = QColor(255, 255, 255),
+    .text = QColor(0, 0, 0),
+    .halo = QColor(255, 255, 255, 230),
+};
+
+namespace {
+
+// Sizes in logical pixels.
+constexpr double kChainWidth = 2;
+constexpr double kLineWidth = 1.5;
+constexpr double kMarkRadius = 4;
+constexpr double kCurveMarkRadius = 5;
+constexpr double kOutlineWidth = 1.5;
+constexpr int kTextPixels = 12;
+constexpr double kLabelOffset = 7;
+constexpr double kHaloWidth = 3;
+constexpr double kCaptionPadding = 6;
+constexpr double kCaptionMargin = 8;
+
+QPen StrokePen(FigureStroke stroke, double k) {
+    const StepOverlayColours& c = kStepOverlayColours;
+    switch (stroke) {
+        case FigureStroke::Chain:
+            return QPen(c.chain, kChainWidth * k, Qt::SolidLine, Qt::RoundCap);
+        case FigureStroke::FirstLevel:
+            return QPen(c.first_level, kLineWidth * k, Qt::DashLine, Qt::FlatCap);
+        case FigureStroke::SecondLevel:
+            break;
+    }
+    return QPen(c.second_level, kLineWidth * k, Qt::DashLine, Qt::FlatCap);
+}
+
+QColor MarkFill(StepPoint point) {
+    switch (point) {
+        case StepPoint::A:
+        case StepPoint::B:
+        case StepPoint::C:
+            return kStepOverlayColours.chain_point;
+        case StepPoint::L1:
+        case StepPoint::L2:
+            return kStepOverlayColours.first_level;
+        case StepPoint::T:
+            break;
+    }
+    return kStepOverlayColours.curve_point;
+}
+
+class FigurePainter {
+  public:
+    FigurePainter(QPainter& painter, const QTransform& user_to_device, const PassOrigin& origin,
+                  double k)
+        : painter_(painter), user_to_device_(user_to_device), origin_(origin), k_(k) {
+        font_ = QGuiApplication::font();
+        font_.setPixelSize(std::max(1, static_cast<int>(std::lround(kTextPixels * k))));
+    }
+
+    void Paint(const StepFigure& figure) {
+        painter_.save();
+        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.setBrush(Qt::NoBrush);
+        for (const FigureSegment& segment : figure.segments) {
+            painter_.setPen(StrokePen(segment.stroke, k_));
+            painter_.drawLine(Device(segment.from), Device(segment.to));
+        }
+        for (const FigureMark& mark : figure.marks) {
+            Mark(mark);
+        }
+        for (const FigureMark& mark : figure.marks) {
+            Label(mark);
+        }
+        Caption(figure.caption);
+        painter_.restore();
+    }
+
+  private:
+    // Where the pass drew a model point: the user coordinates in single precision, as it
+    // passed them to the window.
+    QPointF Device(const ModelPoint& p) const {
+        return user_to_device_.map(
+            QPointF(static_cast<float>(origin_.CX + p.x), static_cast<float>(origin_.CY - p.y)));
+    }
+
+    void Mark(const FigureMark& mark) {
+        const double radius = (mark.point == StepPoint::T ? kCurveMarkRadius : kMarkRadius) * k_;
+        painter_.setPen(QPen(kStepOverlayColours.chain, kOutlineWidth * k_));
+        painter_.setBrush(MarkFill(mark.point));
+        painter_.drawEllipse(Device(mark.at), radius, radius);
+    }
+
+    // Above and to the right of the point, on a halo that keeps it legible over any drawing.
+    void Label(const FigureMark& mark) {
+        QPainterPath text;
+        text.addText(Device(mark.at) + QPointF(kLabelOffset, -kLabelOffset) * k_, font_,
+                     QString::fromUtf8(PointName(mark.point).data(),
+                                       static_cast<qsizetype>(PointName(mark.point).size())));
+        painter_.strokePath(text, QPen(kStepOverlayColours.halo, kHaloWidth * k_, Qt::SolidLine,
+                                       Qt::RoundCap, Qt::RoundJoin));
+        painter_.fillPath(text, kStepOverlayColours.text);
+    }
+
+    // In the field's lower-left corner.
+    void Caption(const std::vector<std::string>& lines) {
+        painter_.setFont(font_);
+        const QFontMetricsF metrics(font_, painter_.device());
+        QStringList texts;
+        double width = 0;
+        for (const std::string& line : lines) {
+            texts << QString::fromStdString(line);
+            width = std::max(width, metrics.horizontalAdvance(texts.back()));
+        }
+        const double padding = kCaptionPadding * k_;
+        const double margin = kCaptionMargin * k_;
+        const QPointF corner = Device({-origin_.CX, -origin_.CY});
+        const QRectF box(corner.x() + margin,
+                         corner.y() - margin - 2 * padding - metrics.lineSpacing() * texts.size(),
+                         width + 2 * padding, metrics.lineSpacing() * texts.size() + 2 * padding);
+        painter_.setPen(QPen(kStepOverlayColours.chain, k_));
+        painter_.setBrush(kStepOverlayColours.halo);
+        painter_.drawRect(box);
+        painter_.setPen(kStepOverlayColours.text);
+        for (int i = 0; i < texts.size(); ++i) {
+            painter_.drawText(QPointF(box.left() + padding, box.top() + padding + metrics.ascent() +
+                                                                i * metrics.lineSpacing()),
+                              texts[i]);
+        }
+    }
+
+    QPainter& painter_;
+    const QTransform& user_to_device_;
+    const PassOrigin& origin_;
+    double k_;
+    QFont font_;
+};
+
+}  // namespace
+
+DrawingOverlay StepOverlay(const PassRecord& pass, int step, const UserScale& scale) {
+    return [figure = FigureOfStep(pass, step), origin = pass.origin, scale](
+               QPainter& painter, const QTransform& user_to_device) {
+        // Device pixels to one logical pixel of the window.
+        const double k = user_to_device.m11() / scale.pixels_per_unit_x;
+        FigurePainter(painter, user_to_device, origin, std::isfinite(k) && k > 0 ? k : 1)
+            .Paint(figure);
+    };
+}
+
+}  // namespace catena
