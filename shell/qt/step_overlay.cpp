@@ -22,7 +22,7 @@ const StepOverlayColours kStepOverlayColours{
 
 namespace {
 
-// Sizes in logical pixels.
+// Sizes in logical pixels of the window.
 constexpr double kChainWidth = 2;
 constexpr double kLineWidth = 1.5;
 constexpr double kMarkRadius = 4;
@@ -34,17 +34,17 @@ constexpr double kHaloWidth = 3;
 constexpr double kCaptionPadding = 6;
 constexpr double kCaptionMargin = 8;
 
-QPen StrokePen(FigureStroke stroke, double k) {
+QPen StrokePen(FigureStroke stroke) {
     const StepOverlayColours& c = kStepOverlayColours;
     switch (stroke) {
         case FigureStroke::Chain:
-            return QPen(c.chain, kChainWidth * k, Qt::SolidLine, Qt::RoundCap);
+            return QPen(c.chain, kChainWidth, Qt::SolidLine, Qt::RoundCap);
         case FigureStroke::FirstLevel:
-            return QPen(c.first_level, kLineWidth * k, Qt::DashLine, Qt::FlatCap);
+            return QPen(c.first_level, kLineWidth, Qt::DashLine, Qt::FlatCap);
         case FigureStroke::SecondLevel:
             break;
     }
-    return QPen(c.second_level, kLineWidth * k, Qt::DashLine, Qt::FlatCap);
+    return QPen(c.second_level, kLineWidth, Qt::DashLine, Qt::FlatCap);
 }
 
 QColor MarkFill(StepPoint point) {
@@ -64,20 +64,27 @@ QColor MarkFill(StepPoint point) {
 
 class FigurePainter {
   public:
+    // k is the device's pixels to one logical pixel of the window: the figure is painted in
+    // logical pixels scaled by it, so that any device shows what the screen shows at that
+    // pixel ratio, text metrics included.
     FigurePainter(QPainter& painter, const QTransform& user_to_device, const PassOrigin& origin,
                   double k)
-        : painter_(painter), user_to_device_(user_to_device), origin_(origin), k_(k) {
+        : painter_(painter),
+          user_to_logical_(user_to_device * QTransform::fromScale(1 / k, 1 / k)),
+          origin_(origin),
+          k_(k) {
         font_ = QGuiApplication::font();
-        font_.setPixelSize(std::max(1, static_cast<int>(std::lround(kTextPixels * k))));
+        font_.setPixelSize(kTextPixels);
     }
 
     void Paint(const StepFigure& figure) {
         painter_.save();
+        painter_.scale(k_, k_);
         painter_.setRenderHint(QPainter::Antialiasing, true);
         painter_.setBrush(Qt::NoBrush);
         for (const FigureSegment& segment : figure.segments) {
-            painter_.setPen(StrokePen(segment.stroke, k_));
-            painter_.drawLine(Device(segment.from), Device(segment.to));
+            painter_.setPen(StrokePen(segment.stroke));
+            painter_.drawLine(Logical(segment.from), Logical(segment.to));
         }
         for (const FigureMark& mark : figure.marks) {
             Mark(mark);
@@ -92,25 +99,25 @@ class FigurePainter {
   private:
     // Where the pass drew a model point: the user coordinates in single precision, as it
     // passed them to the window.
-    QPointF Device(const ModelPoint& p) const {
-        return user_to_device_.map(
+    QPointF Logical(const ModelPoint& p) const {
+        return user_to_logical_.map(
             QPointF(static_cast<float>(origin_.CX + p.x), static_cast<float>(origin_.CY - p.y)));
     }
 
     void Mark(const FigureMark& mark) {
-        const double radius = (mark.point == StepPoint::T ? kCurveMarkRadius : kMarkRadius) * k_;
-        painter_.setPen(QPen(kStepOverlayColours.chain, kOutlineWidth * k_));
+        const double radius = mark.point == StepPoint::T ? kCurveMarkRadius : kMarkRadius;
+        painter_.setPen(QPen(kStepOverlayColours.chain, kOutlineWidth));
         painter_.setBrush(MarkFill(mark.point));
-        painter_.drawEllipse(Device(mark.at), radius, radius);
+        painter_.drawEllipse(Logical(mark.at), radius, radius);
     }
 
     // Above and to the right of the point, on a halo that keeps it legible over any drawing.
     void Label(const FigureMark& mark) {
         QPainterPath text;
-        text.addText(Device(mark.at) + QPointF(kLabelOffset, -kLabelOffset) * k_, font_,
+        text.addText(Logical(mark.at) + QPointF(kLabelOffset, -kLabelOffset), font_,
                      QString::fromUtf8(PointName(mark.point).data(),
                                        static_cast<qsizetype>(PointName(mark.point).size())));
-        painter_.strokePath(text, QPen(kStepOverlayColours.halo, kHaloWidth * k_, Qt::SolidLine,
+        painter_.strokePath(text, QPen(kStepOverlayColours.halo, kHaloWidth, Qt::SolidLine,
                                        Qt::RoundCap, Qt::RoundJoin));
         painter_.fillPath(text, kStepOverlayColours.text);
     }
@@ -125,25 +132,24 @@ class FigurePainter {
             texts << QString::fromStdString(line);
             width = std::max(width, metrics.horizontalAdvance(texts.back()));
         }
-        const double padding = kCaptionPadding * k_;
-        const double margin = kCaptionMargin * k_;
-        const QPointF corner = Device({-origin_.CX, -origin_.CY});
-        const QRectF box(corner.x() + margin,
-                         corner.y() - margin - 2 * padding - metrics.lineSpacing() * texts.size(),
-                         width + 2 * padding, metrics.lineSpacing() * texts.size() + 2 * padding);
-        painter_.setPen(QPen(kStepOverlayColours.chain, k_));
+        const QPointF corner = Logical({-origin_.CX, -origin_.CY});
+        const double height = metrics.lineSpacing() * texts.size() + 2 * kCaptionPadding;
+        const QRectF box(corner.x() + kCaptionMargin, corner.y() - kCaptionMargin - height,
+                         width + 2 * kCaptionPadding, height);
+        painter_.setPen(QPen(kStepOverlayColours.chain, 1));
         painter_.setBrush(kStepOverlayColours.halo);
         painter_.drawRect(box);
         painter_.setPen(kStepOverlayColours.text);
         for (int i = 0; i < texts.size(); ++i) {
-            painter_.drawText(QPointF(box.left() + padding, box.top() + padding + metrics.ascent() +
-                                                                i * metrics.lineSpacing()),
-                              texts[i]);
+            painter_.drawText(
+                QPointF(box.left() + kCaptionPadding,
+                        box.top() + kCaptionPadding + metrics.ascent() + i * metrics.lineSpacing()),
+                texts[i]);
         }
     }
 
     QPainter& painter_;
-    const QTransform& user_to_device_;
+    QTransform user_to_logical_;
     const PassOrigin& origin_;
     double k_;
     QFont font_;
