@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -375,6 +376,40 @@ TEST(CatenaTraceExport, FileThatCannotBeWrittenIsNamedAndTheTraceStillPrinted) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
+TEST(CatenaTraceExport, ExploreDrawsTheChosenStepsConstructionOverTheExports) {
+    QTemporaryDir folder;
+    const std::string explored = folder.filePath("explored.svg").toStdString();
+    const std::string plain = folder.filePath("plain.svg").toStdString();
+    const TraceRun with = RunTrace({"--svg", explored, "--explore", "60"});
+    const TraceRun without = RunTrace({"--svg", plain});
+    ASSERT_EQ(with.status, 0) << with.err;
+    ASSERT_EQ(without.status, 0);
+    // The same calls: the explorer draws nothing into the window.
+    EXPECT_EQ(with.out, without.out);
+    const std::string svg = ReadFile(explored);
+    EXPECT_NE(svg.find("Passo 60 di 181  ·  angolo 29,5°  ·  t = 0,4924  ·  T = (82,82; 34,83)"),
+              std::string::npos);
+    // The mark of T, in red (220, 0, 0).
+    EXPECT_NE(svg.find("#dc0000"), std::string::npos);
+    const std::string drawing = ReadFile(plain);
+    EXPECT_EQ(drawing.find("Passo"), std::string::npos);
+    EXPECT_EQ(drawing.find("#dc0000"), std::string::npos);
+}
+
+TEST(CatenaTraceExport, ExploreBeyondTheLastPassRefusesToWrite) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("short.png").toStdString();
+    // 1000 times the sweep angle 33 no longer fits a 16-bit integer: the pass has 67 steps.
+    const TraceRun run = RunTrace({"--text", "Text1=1000", "--png", path, "--explore", "68"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("--explore 68: the last pass has 67 steps"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+    const TraceRun last = RunTrace({"--text", "Text1=1000", "--png", path, "--explore", "67"});
+    EXPECT_EQ(last.status, 0) << last.err;
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
 struct BadCommandLine {
     const char* why;
     std::vector<std::string> args;
@@ -428,7 +463,11 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"size of no extent", {"--size", "0x200"}},
                       BadCommandLine{"size too wide", {"--size", "20000x10"}},
                       BadCommandLine{"size times scale too large",
-                                     {"--size", "8000x8000", "--png", "a.png", "--scale", "2"}}),
+                                     {"--size", "8000x8000", "--png", "a.png", "--scale", "2"}},
+                      BadCommandLine{"explore step 0", {"--svg", "x.svg", "--explore", "0"}},
+                      BadCommandLine{"explore past 181", {"--svg", "x.svg", "--explore", "182"}},
+                      BadCommandLine{"explore not a number", {"--pdf", "x.pdf", "--explore", "6a"}},
+                      BadCommandLine{"explore without an export", {"--explore", "60"}}),
     [](const ::testing::TestParamInfo<BadCommandLine>& info) {
         std::string name = info.param.why;
         std::replace_if(
