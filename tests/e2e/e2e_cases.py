@@ -10,6 +10,7 @@ points of the default curve pass worked out by hand.
 """
 
 import argparse
+import math
 import os
 import subprocess
 import sys
@@ -267,6 +268,104 @@ def framed_area(window):
     return left, top, frame.width + 8, frame.height + 28
 
 
+# The fill of the explorer's mark of the point T.
+CURVE_MARK = (220, 0, 0)
+
+
+def curve_pixels(plot):
+    """The client pixels of the points T of the latest pass, one a step: the dots drawn three
+    pixels wide."""
+    return [(int(op.points[0][0]), int(op.points[0][1])) for op in
+            (plot.canvas.ops[i] for i in plot.canvas.traces[-1])
+            if op.kind == "pset" and op.width == 3]
+
+
+def explore_the_pass(case):
+    """Ctrl+E on the default pass: keys, wheel, a click near T and play move the mark of T from
+    step to step; Escape leaves the drawing as it was; a pass turns the explorer off."""
+    with case.run() as run:
+        plot = reach_plot(case, run)
+        form4 = plot.window
+        curve = curve_pixels(plot)
+        assert len(curve) == 181, f"the default pass drew {len(curve)} points T"
+        xdesk.park_pointer()
+        before = run.client_pixels(form4)
+
+        def expect_step(step, what):
+            run.wait_for_pixels(form4, {curve[step - 1]: CURVE_MARK}, what)
+
+        xdesk.key("ctrl+e")
+        expect_step(1, "the explorer at the first step")
+        xdesk.key("End")
+        expect_step(181, "End: the last step")
+        xdesk.key("Home")
+        expect_step(1, "Home: the first step")
+        xdesk.key(*["Next"] * 5, *["Right"] * 10, "Left")
+        expect_step(60, "five Page Down, ten Right and one Left: step 60")
+        # The whole screen, for the caption in the lower-left corner.
+        case.screen_picture("explorer-step-60", None, 50)
+
+        # The wheel over the drawing, away from the controls.
+        xdesk.move_pointer(form4.geometry.x + form4.geometry.width - 100,
+                           form4.geometry.y + form4.geometry.height - 100)
+        xdesk.run("xdotool", "click", "5")
+        expect_step(61, "the wheel turned towards the user: one step on")
+        xdesk.run("xdotool", "click", "4")
+        expect_step(60, "the wheel turned away: one step back")
+        # A click on the point T of a step with room around it: the points crowd at the ends.
+        clicked = max(range(100, 141), key=lambda step: min(
+            math.dist(curve[step - 1], curve[step - 2]), math.dist(curve[step - 1], curve[step])))
+        xdesk.click(form4.geometry.x + curve[clicked - 1][0],
+                    form4.geometry.y + curve[clicked - 1][1])
+        expect_step(clicked, f"a click on the point T of step {clicked}")
+
+        def settled(what):
+            """The client area once two screenshots in a row are the same."""
+            shots = [run.client_pixels(form4)]
+
+            def same():
+                shots.append(run.client_pixels(form4))
+                return shots[-1].data == shots[-2].data
+
+            xdesk.wait_until(same, 10, what)
+            return shots[-1]
+
+        # Space plays to the last step and stops there, the focus staying on "ESCI" all along.
+        xdesk.park_pointer()
+        xdesk.key("space")
+        expect_step(181, "play to the last step")
+        assert settled("play to stop at the last step").pixel(*curve[180]) == CURVE_MARK, \
+            "play stopped before the last step"
+        assert run.alive(), "Space pressed the focused ESCI"
+        xdesk.key("Home")
+        expect_step(1, "Home after play")
+        xdesk.key("space")
+        xdesk.wait_until(lambda: run.client_pixels(form4).pixel(*curve[0]) != CURVE_MARK, 5,
+                         "play to leave the first step")
+        xdesk.key("space")
+        paused = settled("the screen to settle once Space paused play")
+        assert xdesk.stays_false(lambda: run.client_pixels(form4).data != paused.data, 0.5), \
+            "the explorer went on after Space paused it"
+        assert paused.pixel(*curve[180]) != CURVE_MARK, "play reached the last step too soon"
+
+        xdesk.key("Escape")
+        run.wait_for_screen(form4, lambda image: [] if image.data == before.data else
+                            ["the drawing differs from the one before the explorer"],
+                            "the drawing as it was, pixel for pixel")
+
+        # A pass turns the explorer off.
+        xdesk.key("ctrl+e", "End")
+        expect_step(181, "the explorer on again")
+        run.click(form4, "Command5")
+        plot.event("click:Command5")
+        xdesk.park_pointer()
+        plot.expect_default_points("the pass of TRACCIA LE CURVE")
+        run.wait_for_screen(form4, lambda image: [
+            f"a mark of T is left at {p}" for p in (curve[0], curve[180])
+            if image.pixel(*p) == CURVE_MARK], "the explorer to be off")
+        assert run.no_message_box_for(0.3), "the explorer showed a message box"
+
+
 def other_windows(pid):
     return xdesk.visible_windows(pid, OTHER_APPLICATION)
 
@@ -291,6 +390,7 @@ CASES = {
     "activation-sources": activation_sources,
     "exit-from-plot": exit_from_plot,
     "plot-outputs": plot_outputs,
+    "explore-the-pass": explore_the_pass,
 }
 
 
