@@ -189,9 +189,10 @@ int main(int argc, char** argv) {
     const auto& options = std::get<catena::TraceOptions>(parsed);
     // The explorer's labels and caption need fonts, which need a GUI application; the tool
     // needs no display for it.
+    char platform[] = "-platform";
+    char offscreen[] = "offscreen";
     int gui_argc = 3;
-    std::array<char*, 4> gui_argv{argv[0], const_cast<char*>("-platform"),
-                                  const_cast<char*>("offscreen"), nullptr};
+    std::array<char*, 4> gui_argv{argv[0], platform, offscreen, nullptr};
     std::optional<QGuiApplication> gui;
     if (options.explore) {
         gui.emplace(gui_argc, gui_argv.data());

@@ -1,5 +1,6 @@
 #include "shell/qt/step_overlay.h"
 
+#include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainterPath>
@@ -10,6 +11,19 @@
 
 namespace catena {
 
+namespace {
+
+// The colours of the figure, apart from the palette of the passes.
+struct StepOverlayColours {
+    QColor chain;         // O-A, (start of AB)-B, (start of BC)-C, and the marks' outlines
+    QColor first_level;   // A-B, B-C, and the marks of L1 and L2
+    QColor second_level;  // L1-L2
+    QColor curve_point;   // the mark of T
+    QColor chain_point;   // the marks of A, B and C
+    QColor text;
+    QColor halo;  // around the labels, and beneath the caption
+};
+
 const StepOverlayColours kStepOverlayColours{
     .chain = QColor(64, 64, 64),
     .first_level = QColor(230, 120, 0),
@@ -19,8 +33,6 @@ const StepOverlayColours kStepOverlayColours{
     .text = QColor(0, 0, 0),
     .halo = QColor(255, 255, 255, 230),
 };
-
-namespace {
 
 // Sizes in logical pixels of the window.
 constexpr double kChainWidth = 2;
