@@ -55,8 +55,8 @@ class DrawingSurface : public QWidget {
     const DrawingRecord& Record() const { return record_; }
     QColor Foreground() const;
     QColor Background() const;
-    // What the surface shows, for the exports, without the overlay.
-    DrawingView View() const { return {&record_, size(), Foreground(), Background(), {}}; }
+    // What the surface shows, for the exports: the drawing and the overlay over it.
+    DrawingView View() const { return {&record_, size(), Foreground(), Background(), overlay_}; }
 
     // Painted over the picture at every repaint; an empty overlay paints nothing.
     void SetOverlay(DrawingOverlay overlay);

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPainter>
 #include <cmath>
 #include <utility>
 
@@ -24,13 +25,12 @@ PlotExtras::PlotExtras(FormWindow& form4, PlotWindow& plot)
 
 PlotExtras::~PlotExtras() = default;
 
-void PlotExtras::AddAction(QAction* action) {
-    action->setParent(this);
+void PlotExtras::AddAction(QAction& action) {
     // On the plot window alone: the other windows keep their keys, and a focused text field
     // keeps its own, which it takes before the window's shortcuts.
-    action->setShortcutContext(Qt::WindowShortcut);
-    form4_.addAction(action);
-    menu_.addAction(action);
+    action.setShortcutContext(Qt::WindowShortcut);
+    form4_.addAction(&action);
+    menu_.addAction(&action);
 }
 
 QAction* PlotExtras::AddAction(const PlotActionDesign& design, std::function<void()> triggered) {
@@ -38,7 +38,7 @@ QAction* PlotExtras::AddAction(const PlotActionDesign& design, std::function<voi
     action->setShortcut(
         QKeySequence(QString::fromUtf8(design.shortcut), QKeySequence::PortableText));
     connect(action, &QAction::triggered, this, std::move(triggered));
-    AddAction(action);
+    AddAction(*action);
     return action;
 }
 
@@ -60,6 +60,13 @@ void PlotExtras::CopyDrawing() {
     const QRect client(0, 0, int(std::ceil(surface.width() * ratio)),
                        int(std::ceil(surface.height() * ratio)));
     QImage image = surface.Picture().copy(client.intersected(surface.Picture().rect()));
+    // The overlay over it, as the screen paints it, here in device pixels.
+    if (const DrawingOverlay overlay = surface.View().overlay) {
+        const UserScale& scale = surface.Record().Scale();
+        QPainter painter(&image);
+        overlay(painter, QTransform::fromScale(scale.pixels_per_unit_x * ratio,
+                                               scale.pixels_per_unit_y * ratio));
+    }
     image.setDevicePixelRatio(ratio);
     QGuiApplication::clipboard()->setImage(image);
 }

@@ -26,16 +26,18 @@ class PlotExtras : public QObject {
     PlotExtras(const PlotExtras&) = delete;
     PlotExtras& operator=(const PlotExtras&) = delete;
 
-    // A new action of the plot window: its shortcut works anywhere in that window, and it is
-    // the next entry of the context menu. The extras own it from now on.
-    void AddAction(QAction* action);
-    // The same, made from its design; triggered runs when it is chosen.
+    // An action of the plot window made elsewhere: its shortcut works anywhere in that window,
+    // and it is the next entry of the context menu. Its maker keeps it; deleted, it leaves the
+    // window and the menu.
+    void AddAction(QAction& action);
+    // A new one, made from its design and owned by the extras; triggered runs when it is chosen.
     QAction* AddAction(const PlotActionDesign& design, std::function<void()> triggered);
 
     QMenu& ContextMenu() { return menu_; }
 
     // "Copia il disegno": the drawing on the clipboard as an image at the window's device
-    // pixels, as the screen shows it.
+    // pixels, as the screen shows it, overlay included. Saved and printed, it has the overlay
+    // too: the explorer's figure of its chosen step while it is on.
     void CopyDrawing();
     // "Salva il disegno…" and "Stampa…" ask first, in Qt's own dialogs.
     void SaveDrawing();

@@ -112,6 +112,7 @@ FormHost& Program::Ensure(FormId form) {
             Slot(form)->Wire(plot_->Events());
             plot_extras_ = std::make_unique<PlotExtras>(Slot(form)->Window(), *plot_);
             plot_explorer_ = std::make_unique<StepExplorerView>(Slot(form)->Window(), *plot_);
+            plot_extras_->AddAction(plot_explorer_->Action());
             break;
         }
     }

@@ -4,6 +4,7 @@
 #include <QWheelEvent>
 #include <array>
 
+#include "shell/qt/plot_actions.h"
 #include "shell/qt/step_overlay.h"
 
 namespace catena {
@@ -34,8 +35,9 @@ const std::array<ExplorerKey, 8> kExplorerKeys{{
 StepExplorerView::StepExplorerView(FormWindow& window, PlotWindow& plot)
     : window_(window),
       explorer_(plot, [this] { Follow(); }),
-      action_(QString::fromUtf8("Esplora la passata")) {
-    action_.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+      action_(QString::fromUtf8(kExplorePass.text)) {
+    action_.setShortcut(
+        QKeySequence(QString::fromUtf8(kExplorePass.shortcut), QKeySequence::PortableText));
     action_.setShortcutContext(Qt::WindowShortcut);
     action_.setCheckable(true);
     window_.addAction(&action_);
@@ -91,12 +93,6 @@ DrawingOverlay StepExplorerView::Overlay() const {
         return {};
     }
     return StepOverlay(explorer_.Pass(), explorer_.Step(), window_.Surface().Record().Scale());
-}
-
-DrawingView StepExplorerView::View() const {
-    DrawingView view = window_.Surface().View();
-    view.overlay = Overlay();
-    return view;
 }
 
 bool StepExplorerView::eventFilter(QObject* watched, QEvent* event) {

@@ -36,9 +36,6 @@ class StepExplorerView final : public QObject {
     QAction& Action() { return action_; }
     StepExplorer& Explorer() { return explorer_; }
     const QTimer& Player() const { return player_; }
-    // What the drawing surface shows, with the figure of the chosen step while the explorer is
-    // on: for the exports.
-    DrawingView View() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

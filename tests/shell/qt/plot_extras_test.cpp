@@ -1,6 +1,7 @@
 // The plot window's context menu and shortcuts: their texts and keys, where a right-click opens
 // the menu, a text field keeping its own keys, the drawing on the clipboard, the legend of the
-// passes, saving with the file dialog and a failed write, and the printed pages.
+// passes, saving with the file dialog and a failed write, the printed pages, and the explorer's
+// figure in each of them while it is on.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -10,8 +11,10 @@
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -19,14 +22,23 @@
 #include "shell/qt/plot_extras.h"
 #include "shell/qt/print_drawing.h"
 #include "shell/qt/save_drawing.h"
+#include "shell/qt/step_explorer_view.h"
 #include "tests/shell/qt/plot_window_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"
 
 namespace catena {
 namespace {
 
+// The fill of the explorer's mark of the point T: (220, 0, 0), apart from every colour of the
+// palette.
+constexpr QRgb kCurveMark = qRgb(220, 0, 0);
+
+// The extras with the explorer's action among them, as the program holds them.
 struct ExtrasFixture : PlotWindowFixture {
     PlotExtras extras{Window(), plot};
+    StepExplorerView explorer{Window(), plot};
+
+    ExtrasFixture() { extras.AddAction(explorer.Action()); }
 
     void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(widget, key, modifiers);
@@ -90,6 +102,47 @@ void TypeName(QFileDialog& dialog, const QString& name) {
     static_cast<QDialog&>(dialog).accept();
 }
 
+// Pixels of the mark's red, give or take what smoothing and a PDF's colour conversion change.
+int CountCurveMark(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            count +=
+                std::abs(c.red() - qRed(kCurveMark)) <= 12 && c.green() <= 12 && c.blue() <= 12;
+        }
+    }
+    return count;
+}
+
+// The first page of a PDF as a picture, at that many dots per inch.
+QImage PdfPage(const QString& pdf, int dots_per_inch) {
+    const QString page = pdf + "-pagina";
+    QProcess pdftoppm;
+    pdftoppm.start("pdftoppm",
+                   {"-r", QString::number(dots_per_inch), "-png", "-singlefile", pdf, page});
+    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0) {
+        return {};
+    }
+    return QImage(page + ".png");
+}
+
+// A saved drawing as a picture, whatever its format.
+QImage SavedPicture(const QString& path) {
+    if (path.endsWith(".pdf")) {
+        // A page as large as the window on a screen of 96 dots per inch.
+        return PdfPage(path, 96);
+    }
+    if (path.endsWith(".svg")) {
+        QSvgRenderer svg(path);
+        QImage image(svg.defaultSize(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        svg.render(&painter);
+        return image;
+    }
+    return QImage(path);
+}
+
 bool SameImage(const QImage& a, const QImage& b) {
     return a.size() == b.size() &&
            a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
@@ -113,6 +166,10 @@ class PlotExtrasTest : public QObject {
     void SaveSuggestsCatenaPngAndWritesAtTheChosenScale();
     void AFailedSaveShowsTheWritersMessage();
     void PrintOpensThePreviewAndPagesHoldDrawingAndLegend();
+    void CopyHoldsTheExplorersFigureWhileItIsOn();
+    void SavedFileHoldsTheExplorersFigureWhileItIsOn_data();
+    void SavedFileHoldsTheExplorersFigureWhileItIsOn();
+    void PrintedPageHoldsTheExplorersFigureWhileItIsOn();
 };
 
 void PlotExtrasTest::ActionsHaveTheirTextsAndShortcutsOnThePlotWindowAlone() {
@@ -120,7 +177,8 @@ void PlotExtrasTest::ActionsHaveTheirTextsAndShortcutsOnThePlotWindowAlone() {
     const QList<QPair<QString, QString>> expected{{"Copia il disegno", "Ctrl+Shift+C"},
                                                   {"Salva il disegno…", "Ctrl+S"},
                                                   {"Stampa…", "Ctrl+P"},
-                                                  {"Legenda delle passate", "F2"}};
+                                                  {"Legenda delle passate", "F2"},
+                                                  {"Esplora la passata", "Ctrl+E"}};
     const QList<QAction*> menu = f.extras.ContextMenu().actions();
     QCOMPARE(menu.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
@@ -419,6 +477,96 @@ void PlotExtrasTest::PrintOpensThePreviewAndPagesHoldDrawingAndLegend() {
     QVERIFY(!teal.isEmpty());
     QVERIFY(teal.first() < page.height() / 2);
     QVERIFY(teal.last() > 3 * page.height() / 4);
+}
+
+void PlotExtrasTest::CopyHoldsTheExplorersFigureWhileItIsOn() {
+    ExtrasFixture f;
+    f.Activate();
+    f.WindowKey(Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(f.explorer.Explorer().On());
+    f.explorer.Explorer().MoveBy(59);
+    QApplication::clipboard()->clear();
+    f.WindowKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QImage copied = QApplication::clipboard()->image();
+    // The picture with the figure over it is what the export at the window's pixels draws.
+    const int ratio = qRound(f.Surface().PictureRatio());
+    QVERIFY(SameImage(copied, DrawingImage(f.Surface().View(), ratio)));
+    // T of step 60 at the centre of its mark.
+    const ModelPoint& T = f.plot.LastPass().steps[59].points.T;
+    QCOMPARE(copied.pixel(int((f.plot.CX + T.x) * ratio), int((f.plot.CY - T.y) * ratio)),
+             kCurveMark);
+
+    f.WindowKey(Qt::Key_Escape);
+    f.WindowKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(CountCurveMark(QApplication::clipboard()->image()), 0);
+}
+
+void PlotExtrasTest::SavedFileHoldsTheExplorersFigureWhileItIsOn_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "passo.png";
+    QTest::newRow("SVG") << "passo.svg";
+    QTest::newRow("PDF") << "passo.pdf";
+}
+
+void PlotExtrasTest::SavedFileHoldsTheExplorersFigureWhileItIsOn() {
+    QFETCH(QString, name);
+    ExtrasFixture f;
+    f.Activate();
+    QTemporaryDir folder;
+    const auto saved = [&](const QString& file) {
+        const QString path = folder.filePath(file);
+        Answerer<QFileDialog> save([&](QFileDialog& dialog) { TypeName(dialog, path); });
+        f.WindowKey(Qt::Key_S, Qt::ControlModifier);
+        return SavedPicture(path);
+    };
+    const QImage drawing = saved("disegno-" + name);
+    QVERIFY(!drawing.isNull());
+    QCOMPARE(CountCurveMark(drawing), 0);
+
+    f.WindowKey(Qt::Key_E, Qt::ControlModifier);
+    f.explorer.Explorer().MoveBy(59);
+    const QImage explored = saved(name);
+    QCOMPARE(explored.size(), drawing.size());
+    // The mark of T: a disc of radius 5 pixels of the window.
+    QVERIFY2(CountCurveMark(explored) >= 10, qPrintable(QString::number(CountCurveMark(explored))));
+    if (name.endsWith(".svg")) {
+        QFile svg(folder.filePath(name));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svg.readAll()).contains("Passo 60 di 181"));
+    }
+}
+
+void PlotExtrasTest::PrintedPageHoldsTheExplorersFigureWhileItIsOn() {
+    ExtrasFixture f;
+    f.Activate();
+    QTemporaryDir folder;
+    // What the preview paints, painted once more onto a PDF printer.
+    const auto printed = [&](const QString& file) {
+        const QString pdf = folder.filePath(file);
+        Answerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
+            QPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageOrientation(QPageLayout::Landscape);
+            emit dialog.paintRequested(&printer);
+            dialog.reject();
+        });
+        f.WindowKey(Qt::Key_P, Qt::ControlModifier);
+        return PdfPage(pdf, 50);
+    };
+    const QImage drawing = printed("disegno.pdf");
+    QVERIFY(!drawing.isNull());
+    QCOMPARE(CountCurveMark(drawing), 0);
+
+    f.WindowKey(Qt::Key_E, Qt::ControlModifier);
+    f.explorer.Explorer().MoveBy(59);
+    const QImage explored = printed("passo.pdf");
+    const int marks = CountCurveMark(explored);
+    QVERIFY2(marks >= 10, qPrintable(QString::number(marks)));
+    // In the drawing, above the legend.
+    for (int y = explored.height() / 2; y < explored.height(); ++y) {
+        QCOMPARE(CountCurveMark(explored.copy(0, y, explored.width(), 1)), 0);
+    }
 }
 
 }  // namespace catena

@@ -311,7 +311,7 @@ void StepExplorerViewTest::ExportsShowWhatTheScreenShows() {
     f.Explorer().MoveBy(60);
     const QImage shown = f.Shown();
     const int ratio = int(shown.devicePixelRatio());
-    QImage exported = DrawingImage(f.view.View(), ratio);
+    QImage exported = DrawingImage(f.Surface().View(), ratio);
     exported.setDevicePixelRatio(ratio);
     QCOMPARE(exported.size(), shown.size());
     // Right of the controls and beneath them: the figure and its caption.
@@ -323,7 +323,7 @@ void StepExplorerViewTest::ExportsShowWhatTheScreenShows() {
     QCOMPARE(f.CountShown(exported, kCurveMark), f.CountShown(shown, kCurveMark));
     // Off, the exports are the drawing alone.
     f.Key(Qt::Key_Escape);
-    QCOMPARE(f.CountShown(DrawingImage(f.view.View(), ratio), kCurveMark), 0);
+    QCOMPARE(f.CountShown(DrawingImage(f.Surface().View(), ratio), kCurveMark), 0);
 }
 
 }  // namespace catena
