@@ -21,6 +21,7 @@
 #include "plot/plot_window.h"
 #include "shell/drawing_record.h"
 #include "shell/qt/drawing_export.h"
+#include "shell/qt/runtime_directory.h"
 #include "shell/qt/step_overlay.h"
 #include "shell/qt/twips.h"
 #include "shell/recording_runtime.h"
@@ -188,13 +189,14 @@ int main(int argc, char** argv) {
     }
     const auto& options = std::get<catena::TraceOptions>(parsed);
     // The explorer's labels and caption need fonts, which need a GUI application; the tool
-    // needs no display for it.
+    // needs no display for it, and leaves no runtime directory of Qt's behind.
     char platform[] = "-platform";
     char offscreen[] = "offscreen";
     int gui_argc = 3;
     std::array<char*, 4> gui_argv{argv[0], platform, offscreen, nullptr};
     std::optional<QGuiApplication> gui;
     if (options.explore) {
+        catena::ProvidePrivateRuntimeDirectory();
         gui.emplace(gui_argc, gui_argv.data());
     }
     catena::TraceDrawing drawing(options.size.value_or(catena::DesignedClientArea()));

@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "catena_version.h"
@@ -51,8 +52,9 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // Standard output and error go to files, so that a long trace never fills a pipe; or standard
-// output to the file named.
-TraceRun RunTrace(const std::vector<std::string>& args, const std::string& output = {}) {
+// output to the file named. The tool's environment is the test's, or the one given.
+TraceRun RunTrace(const std::vector<std::string>& args, const std::string& output = {},
+                  const std::vector<std::string>& environment = {}) {
     std::string out_path = ::testing::TempDir() + "catena_trace_out_XXXXXX";
     std::string err_path = ::testing::TempDir() + "catena_trace_err_XXXXXX";
     const int out_fd = output.empty() ? mkstemp(out_path.data()) : open(output.c_str(), O_WRONLY);
@@ -69,10 +71,17 @@ TraceRun RunTrace(const std::vector<std::string>& args, const std::string& outpu
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
+    std::vector<std::string> env_storage = environment;
+    std::vector<char*> env;
+    for (std::string& variable : env_storage) {
+        env.push_back(variable.data());
+    }
+    env.push_back(nullptr);
 
     TraceRun run;
     pid_t pid = 0;
-    if (posix_spawn(&pid, CATENA_TRACE_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, CATENA_TRACE_PATH, &actions, nullptr, argv.data(),
+                    environment.empty() ? environ : env.data()) == 0) {
         int wait_status = 0;
         waitpid(pid, &wait_status, 0);
         if (WIFEXITED(wait_status)) {
@@ -160,11 +169,18 @@ TEST(CatenaTrace, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.err, "");
     ASSERT_FALSE(help.out.empty());
     EXPECT_TRUE(help.out.front().starts_with("usage: catena-trace ")) << help.out.front();
-    EXPECT_NE(std::find_if(help.out.begin(), help.out.end(),
-                           [](const std::string& line) {
-                               return line.find("--incr F") != std::string::npos;
-                           }),
-              help.out.end());
+    // Every option is told, after the usage line.
+    for (const std::string option :
+         {"--incr F", "--color N", "--segment NAME=TEXT", "--text CONTROL=TEXT", "--svg FILE",
+          "--pdf FILE", "--png FILE", "--size WxH", "--explore N", "--help"}) {
+        EXPECT_NE(std::find_if(help.out.begin() + 1, help.out.end(),
+                               [&](const std::string& line) {
+                                   return line.starts_with("  ") &&
+                                          line.find(option) != std::string::npos;
+                               }),
+                  help.out.end())
+            << option;
+    }
 
     const TraceRun version = RunTrace({"--incr", "0,75", "--version"});
     ASSERT_EQ(version.status, 0);
@@ -394,6 +410,26 @@ TEST(CatenaTraceExport, ExploreDrawsTheChosenStepsConstructionOverTheExports) {
     const std::string drawing = ReadFile(plain);
     EXPECT_EQ(drawing.find("Passo"), std::string::npos);
     EXPECT_EQ(drawing.find("#dc0000"), std::string::npos);
+}
+
+TEST(CatenaTraceExport, ExploreLeavesNoRuntimeDirectoryBehind) {
+    // Without XDG_RUNTIME_DIR, Qt would make "runtime-USER" in the temporary folder and say so.
+    QTemporaryDir temporary, out;
+    std::vector<std::string> environment{"TMPDIR=" + temporary.path().toStdString()};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view text(*variable);
+        if (!text.starts_with("XDG_RUNTIME_DIR=") && !text.starts_with("TMPDIR=")) {
+            environment.emplace_back(text);
+        }
+    }
+    const std::string svg = out.filePath("explored.svg").toStdString();
+    const TraceRun run = RunTrace({"--svg", svg, "--explore", "60"}, {}, environment);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(svg)));
+    const QStringList left =
+        QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left.join(' ').toStdString(), "");
 }
 
 TEST(CatenaTraceExport, ExploreBeyondTheLastPassRefusesToWrite) {

@@ -43,6 +43,9 @@ std::string TraceHelp() {
            "                       writes what the events drew as vectors in true shape\n"
            "  --png FILE           writes it as the window's pixels, --scale 2 or 4 times larger\n"
            "  --size WxH           the window's client area in pixels (default: the designed one)\n"
+           "  --explore N          draws the explorer's figure of step N (1 to " +
+           IntToText(kSweepSteps) + ") of the last pass\n" +
+           "                       over the exports\n"
            "  --help, --version    prints this help or the version\n"
            "\n"
            "Events, run in order: activate (the default), then click:Command1 ... click:Command6.\n"
