@@ -168,9 +168,30 @@ LEGEND = "Legenda delle passate"
 SAVE_DIALOG = "Salva il disegno"
 PRINT_PREVIEW = "Stampa il disegno"
 # The entries of the drawing's context menu, in order, and their shortcuts.
-MENU = ["Copia il disegno", "Salva il disegno…", "Stampa…", "Legenda delle passate"]
+MENU = ["Copia il disegno", "Salva il disegno…", "Stampa…", "Legenda delle passate",
+        "Esplora la passata"]
 SHORTCUTS = {"Copia il disegno": "ctrl+shift+c", "Salva il disegno…": "ctrl+s",
-             "Stampa…": "ctrl+p", "Legenda delle passate": "F2"}
+             "Stampa…": "ctrl+p", "Legenda delle passate": "F2", "Esplora la passata": "ctrl+e"}
+
+
+def drawing_spot(form4):
+    """A point of the screen right of and below every control, where the first pass draws
+    nothing."""
+    geometry = form4.geometry
+    spot = (geometry.x + geometry.width * 3 // 4, geometry.y + geometry.height * 3 // 4)
+    assert not form4.covered_by_controls(spot[0] - geometry.x, spot[1] - geometry.y)
+    return spot
+
+
+def choose_from_menu(case, run, form4, entry, picture=False):
+    """A right-click on the drawing, then the entry of its context menu chosen by the keys."""
+    spot = drawing_spot(form4)
+    before = run.client_pixels(form4)
+    xdesk.right_click(*spot)
+    xdesk.wait_until(lambda: run.client_pixels(form4).data != before.data, 10, "the context menu")
+    if picture:
+        case.screen_picture("context-menu", (spot[0] - 20, spot[1] - 20, 360, 200), 100)
+    xdesk.key(*["Down"] * (MENU.index(entry) + 1), "Return")
 
 
 def plot_outputs(case):
@@ -179,10 +200,6 @@ def plot_outputs(case):
     with case.run() as run:
         plot = reach_plot(case, run)
         form4 = plot.window
-        geometry = form4.geometry
-        # Right of and below every control, where the first pass draws nothing.
-        spot = (geometry.x + geometry.width * 3 // 4, geometry.y + geometry.height * 3 // 4)
-        assert not form4.covered_by_controls(spot[0] - geometry.x, spot[1] - geometry.y)
 
         def no_pass_after(what):
             xdesk.wait_until(lambda: xdesk.active_window() == form4.id, 10,
@@ -190,13 +207,7 @@ def plot_outputs(case):
             assert plot.default_points_stay(1.0), f"{what} started a curve pass"
 
         def from_menu(entry, picture=False):
-            before = run.client_pixels(form4)
-            xdesk.right_click(*spot)
-            xdesk.wait_until(lambda: run.client_pixels(form4).data != before.data, 10,
-                             "the context menu")
-            if picture:
-                case.screen_picture("context-menu", (spot[0] - 20, spot[1] - 20, 360, 200), 100)
-            xdesk.key(*["Down"] * (MENU.index(entry) + 1), "Return")
+            choose_from_menu(case, run, form4, entry, picture)
 
         def open_and_close(caption, opening, closing_keys, picture=None):
             opening()
@@ -353,9 +364,11 @@ def explore_the_pass(case):
                             ["the drawing differs from the one before the explorer"],
                             "the drawing as it was, pixel for pixel")
 
-        # A pass turns the explorer off.
-        xdesk.key("ctrl+e", "End")
-        expect_step(181, "the explorer on again")
+        # On again from the drawing's context menu; a pass turns it off.
+        choose_from_menu(case, run, form4, "Esplora la passata")
+        xdesk.park_pointer()
+        xdesk.key("End")
+        expect_step(181, "the explorer on again from the context menu")
         run.click(form4, "Command5")
         plot.event("click:Command5")
         xdesk.park_pointer()
