@@ -1,25 +1,21 @@
 // The plot window on the recording adapter, as the explorer's tests need it: Incr 0.75 (the
-// field 310 units either side across and 225 up and down), the default segment record, and the
-// texts typed into its fields before its first activation.
+// field 310 units either side across and 225 up and down), the segment entry window's default
+// segments, and the texts typed into its fields before its first activation.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "entry/segment_entry_layout.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
 #include "shell/recording_runtime.h"
 
 namespace catena {
 
-inline SegmentRecord DefaultSegmentRecord() {
-    return {SegmentValue::Number(86),  SegmentValue::Number(55), SegmentValue::Number(112),
-            SegmentValue::Number(-27), SegmentValue::Number(75), SegmentValue::Number(190)};
-}
-
 struct ExplorerPlot {
-    explicit ExplorerPlot(SegmentRecord record = DefaultSegmentRecord(),
+    explicit ExplorerPlot(SegmentRecord record = DefaultSegments(),
                           const std::vector<std::pair<std::string, std::string>>& texts = {})
         : segments(record) {
         for (const auto& [control, text] : texts) {

@@ -15,7 +15,7 @@ namespace catena {
 namespace {
 
 struct Explored {
-    explicit Explored(SegmentRecord record = DefaultSegmentRecord(),
+    explicit Explored(SegmentRecord record = DefaultSegments(),
                       const std::vector<std::pair<std::string, std::string>>& texts = {})
         : plot(record, texts) {}
 
@@ -130,7 +130,7 @@ TEST(StepExplorer, ClickNearAPointTChoosesItsStep) {
 TEST(StepExplorer, ClickChoosesOnlyAPointTThatThePassDrew) {
     // BC starts 270 right of the start of AB: the first steps end at C, outside, with T at the
     // origin where nothing was drawn.
-    Explored e(DefaultSegmentRecord(), {{"Text6", "270"}});
+    Explored e(DefaultSegments(), {{"Text6", "270"}});
     e.plot.Activate();
     const PassRecord& pass = e.plot.window.LastPass();
     ASSERT_LT(pass.steps[0].drawn, kStepPointCount);
@@ -226,7 +226,7 @@ TEST(StepExplorer, ClearingTurnsItOffAndLeavesItUnavailableWithoutANewPass) {
     e.explorer.TurnOn();
     EXPECT_FALSE(e.explorer.On());
     // Cleared with a pass after it, it can be turned on again.
-    e.plot.segments = DefaultSegmentRecord();
+    e.plot.segments = DefaultSegments();
     e.plot.Click("Command2");
     EXPECT_TRUE(e.explorer.Available());
 }

@@ -121,7 +121,7 @@ TEST_P(StepThatStoppedEarly, ShowsOnlyWhatThePassDrewAndSaysWhy) {
 }
 
 SegmentRecord Upright(double OA) {
-    SegmentRecord record = DefaultSegmentRecord();
+    SegmentRecord record = DefaultSegments();
     record.OA = SegmentValue::Number(OA);
     record.BOA = SegmentValue::Number(90);
     return record;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Qui la passata ha disegnato solo A: B è fuori campo in y"},
         // BC starts 270 right of the start of AB: at t = 0 C is at x = 319.33.
         ShortStep{"C outside, with its message",
-                  DefaultSegmentRecord(),
+                  DefaultSegments(),
                   {{"Text6", "270"}},
                   0,
                   {P::A, P::B},
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "ha finito il passo"},
         // 1000 times the sweep angle 33 no longer fits a 16-bit integer.
         ShortStep{"increment too large, the pass ended",
-                  DefaultSegmentRecord(),
+                  DefaultSegments(),
                   {{"Text1", "1000"}},
                   66,
                   {},

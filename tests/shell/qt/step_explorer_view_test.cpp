@@ -56,15 +56,6 @@ struct Explored : PlotWindowFixture {
         const qreal ratio = shown.devicePixelRatio() * kPixelsPerUnit;
         return shown.pixel(int(user.x() * ratio), int(user.y() * ratio));
     }
-    int CountShown(const QImage& shown, QRgb colour) {
-        int count = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x) {
-                count += shown.pixel(x, y) == colour;
-            }
-        }
-        return count;
-    }
     void Wheel(QWidget* over, QPoint at, int angle) {
         QWheelEvent wheel(at, over->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -123,7 +114,7 @@ void StepExplorerViewTest::FigureMarksThePassPointsAndGoesWithoutATrace() {
     f.Activate();
     const QImage picture = f.Surface().Picture();
     const QImage before = f.Shown();
-    QCOMPARE(f.CountShown(before, kCurveMark), 0);
+    QCOMPARE(CountOf(before, kCurveMark), 0);
 
     f.Key(Qt::Key_E, Qt::ControlModifier);
     f.Explorer().MoveBy(60);
@@ -162,10 +153,10 @@ void StepExplorerViewTest::StepOutsideTheFieldShowsOnlyWhatWasDrawn() {
     // A at the origin and B at the end of the whole OA; no T.
     QCOMPARE(f.ShownAt(shown, QPointF(310, 225)), kChainMark);
     QCOMPARE(f.ShownAt(shown, QPointF(310 + 49.33, 225 - 70.45)), kChainMark);
-    QCOMPARE(f.CountShown(shown, kCurveMark), 0);
+    QCOMPARE(CountOf(shown, kCurveMark), 0);
     // At the first full step, T.
     f.Explorer().Last();
-    QVERIFY(f.CountShown(f.Shown(), kCurveMark) > 0);
+    QVERIFY(CountOf(f.Shown(), kCurveMark) > 0);
 }
 
 void StepExplorerViewTest::KeysMoveThroughTheStepsWithAButtonFocused() {
@@ -290,7 +281,7 @@ void StepExplorerViewTest::APassTurnsItOff() {
     QVERIFY(!f.Explorer().On());
     QVERIFY(!f.view.Player().isActive());
     QVERIFY(!f.view.Action().isChecked());
-    QCOMPARE(f.CountShown(f.Shown(), kCurveMark), 0);
+    QCOMPARE(CountOf(f.Shown(), kCurveMark), 0);
     // Its keys are off with it.
     f.Focus("Command5");
     const int step = f.Explorer().Step();
@@ -320,10 +311,10 @@ void StepExplorerViewTest::ExportsShowWhatTheScreenShows() {
         QCOMPARE(exported.copy(device).convertToFormat(QImage::Format_RGB32),
                  shown.copy(device).convertToFormat(QImage::Format_RGB32));
     }
-    QCOMPARE(f.CountShown(exported, kCurveMark), f.CountShown(shown, kCurveMark));
+    QCOMPARE(CountOf(exported, kCurveMark), CountOf(shown, kCurveMark));
     // Off, the exports are the drawing alone.
     f.Key(Qt::Key_Escape);
-    QCOMPARE(f.CountShown(DrawingImage(f.Surface().View(), ratio), kCurveMark), 0);
+    QCOMPARE(CountOf(DrawingImage(f.Surface().View(), ratio), kCurveMark), 0);
 }
 
 }  // namespace catena
