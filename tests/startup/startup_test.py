@@ -20,11 +20,20 @@ VERSION = None
 NO_DISPLAY = "catena: impossibile aprire uno schermo grafico; provato: "
 
 
+def abstract_x_sockets():
+    """The X servers listening in the abstract socket namespace, which a chroot or a container
+    sharing the network namespace sees although its /tmp does not show them."""
+    with open("/proc/net/unix") as table:
+        return {line.split()[-1] for line in table if "@/tmp/.X11-unix/X" in line}
+
+
 def free_display_number():
     """A display number that no X server on this machine uses."""
+    taken = abstract_x_sockets()
     for number in range(170, 270):
         if not os.path.exists(f"/tmp/.X11-unix/X{number}") and \
-                not os.path.exists(f"/tmp/.X{number}-lock"):
+                not os.path.exists(f"/tmp/.X{number}-lock") and \
+                f"@/tmp/.X11-unix/X{number}" not in taken:
             return number
     raise AssertionError("no free X display number from 170 to 269")
 
@@ -179,15 +188,17 @@ class RuntimeDirectory(unittest.TestCase):
 
 class LostXServer(unittest.TestCase):
     def test_the_program_ends_at_once_with_status_one_and_without_a_leak_report(self):
-        ready, tell = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(tell), "-screen", "0",
-                                 "1024x768x24", "-nolisten", "tcp"], pass_fds=(tell,),
-                                stderr=subprocess.DEVNULL)
-        os.close(tell)
+        # A number of its own rather than -displayfd, which takes the lowest one that this /tmp
+        # shows free although another server may answer on it in the abstract namespace.
+        display = f":{free_display_number()}"
+        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten",
+                                 "tcp"], stderr=subprocess.DEVNULL)
         self.addCleanup(xvfb.wait)
         self.addCleanup(lambda: xvfb.poll() is None and xvfb.kill())
-        with os.fdopen(ready) as answer:
-            display = ":" + answer.readline().strip()
+        wait_until(lambda: subprocess.run(["xprop", "-display", display, "-root"],
+                                          stdout=subprocess.DEVNULL,
+                                          stderr=subprocess.DEVNULL).returncode == 0, 10,
+                   "the X server on " + display)
         start = Start(self, {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
         start.wait_for_title_card()
         xvfb.kill()
