@@ -40,12 +40,12 @@ class ModeRecordingRuntime : public RecordingRuntime {
 class CalibrationWindowTest : public ::testing::Test {
   protected:
     void ScrollTo(int position) {
-        runtime.Scroll("HScroll1", position);
+        runtime.Scroll(form2::HScroll1, position);
         window.HScroll1_Change();
     }
 
     void PressOk() {
-        runtime.Click("Command1", [this] { window.Command1_Click(); });
+        runtime.Click(form2::Command1, [this] { window.Command1_Click(); });
     }
 
     bool Cleared() const { return !runtime.CallsOf(Kind::Cls).empty(); }
@@ -86,8 +86,8 @@ TEST_F(CalibrationWindowTest, ActivationDrawsAxesAndCircleWithFactor051WithoutCl
 
     EXPECT_EQ(window.Incr, 0.51);
     EXPECT_EQ(window.P1, kP1);
-    EXPECT_EQ(runtime.Text("Text1"), "0,51");
-    EXPECT_EQ(runtime.ScrollValue("HScroll1"), 1);
+    EXPECT_EQ(runtime.Text(form2::Text1), "0,51");
+    EXPECT_EQ(runtime.ScrollValue(form2::HScroll1), 1);
     EXPECT_FALSE(Cleared());
 
     ASSERT_GE(runtime.calls.size(), 5u);
@@ -178,7 +178,7 @@ TEST_F(CalibrationWindowTest, EveryPositionShowsItsFactorWithAtMostTwoDecimals) 
     window.Form_Activate();
     for (int position = 1; position <= 30; ++position) {
         ScrollTo(position);
-        EXPECT_EQ(runtime.Text("Text1"), FactorText(position)) << position;
+        EXPECT_EQ(runtime.Text(form2::Text1), FactorText(position)) << position;
         EXPECT_NEAR(window.Incr, (51 + 2 * position) / 100.0, 1e-15) << position;
     }
     // The factor of position 1 is the double nearest 0.53, which the gate refuses.
@@ -256,7 +256,7 @@ TEST_P(CalibrationGateTest, GoesOnOnlyWithAFactorAbove053) {
         ScrollTo(position);
     }
     const double incr = window.Incr;
-    const std::string text = runtime.Text("Text1");
+    const std::string text = runtime.Text(form2::Text1);
     runtime.calls.clear();
 
     PressOk();
@@ -270,7 +270,7 @@ TEST_P(CalibrationGateTest, GoesOnOnlyWithAFactorAbove053) {
         EXPECT_EQ(runtime.calls[0].text, "Impostare la risoluzione SCHERMO");
     }
     EXPECT_EQ(window.Incr, incr);
-    EXPECT_EQ(runtime.Text("Text1"), text);
+    EXPECT_EQ(runtime.Text(form2::Text1), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, CalibrationGateTest,
@@ -286,8 +286,8 @@ TEST_F(CalibrationWindowTest, ReturningResetsTheFactorButNotTheScrollBar) {
     window.Form_Activate();
 
     EXPECT_EQ(window.Incr, 0.51);
-    EXPECT_EQ(runtime.Text("Text1"), "0,51");
-    EXPECT_EQ(runtime.ScrollValue("HScroll1"), 5);
+    EXPECT_EQ(runtime.Text(form2::Text1), "0,51");
+    EXPECT_EQ(runtime.ScrollValue(form2::HScroll1), 5);
     EXPECT_FALSE(Cleared());
     runtime.calls.clear();
     PressOk();
@@ -298,13 +298,13 @@ TEST_F(CalibrationWindowTest, ReturningResetsTheFactorButNotTheScrollBar) {
 TEST_F(CalibrationWindowTest, TheGateIgnoresTheTextOfText1) {
     window.Form_Activate();
     ScrollTo(1);
-    runtime.Type("Text1", "0,99");
+    runtime.Type(form2::Text1, "0,99");
     runtime.calls.clear();
     PressOk();
     EXPECT_TRUE(runtime.CallsOf(Kind::Show).empty());
 
     ScrollTo(2);
-    runtime.Type("Text1", "abc");
+    runtime.Type(form2::Text1, "abc");
     runtime.calls.clear();
     PressOk();
     ASSERT_EQ(runtime.CallsOf(Kind::Show).size(), 1u);
@@ -315,11 +315,11 @@ TEST_F(CalibrationWindowTest, EventsDispatchToTheirHandlersEsciEndsAndTheBannerH
     FormEvents events = window.Events();
     ASSERT_TRUE(events.activate);
     events.activate();
-    EXPECT_EQ(runtime.Text("Text1"), "0,51");
+    EXPECT_EQ(runtime.Text(form2::Text1), "0,51");
 
     ASSERT_EQ(events.changes.size(), 1u);
-    EXPECT_EQ(events.changes[0].first, "HScroll1");
-    runtime.Scroll("HScroll1", 2);
+    EXPECT_EQ(events.changes[0].first, form2::HScroll1);
+    runtime.Scroll(form2::HScroll1, 2);
     events.changes[0].second();
     EXPECT_EQ(window.Incr, 0.55);
 
@@ -328,15 +328,15 @@ TEST_F(CalibrationWindowTest, EventsDispatchToTheirHandlersEsciEndsAndTheBannerH
         buttons.emplace_back(name);
         runtime.calls.clear();
         runtime.Click(name, handler);
-        if (name == "Command1") {
+        if (name == form2::Command1) {
             ASSERT_EQ(runtime.CallsOf(Kind::Show).size(), 1u);
             EXPECT_EQ(runtime.CallsOf(Kind::Show)[0].form, FormId::Form3);
-        } else if (name == "Command3") {
+        } else if (name == form2::Command3) {
             EXPECT_TRUE(runtime.ended());
             EXPECT_EQ(runtime.calls.back().kind, Kind::End);
         }
     }
-    EXPECT_EQ(buttons, (std::vector<std::string>{"Command1", "Command3"}));
+    EXPECT_EQ(buttons, (std::vector<std::string>{form2::Command1, form2::Command3}));
 }
 
 }  // namespace

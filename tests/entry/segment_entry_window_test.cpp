@@ -18,24 +18,26 @@ using Kind = RecordedCall::Kind;
 struct FieldCase {
     const char* control;
     SegmentValue SegmentRecord::*value;
-    const char* default_text;
-    double default_value;
     const char* message;
+
+    // What the field shows and what AVANTI stores from it while it is untouched.
+    std::string DefaultText() const { return std::string(catena::DefaultText(control)); }
+    double DefaultValue() const { return (DefaultSegments().*value).AsNumber(); }
 };
 
 constexpr std::array<FieldCase, 6> kFieldCases{{
-    {"Text1", &SegmentRecord::OA, "86", 86, "OA non è un numero"},
-    {"Text2", &SegmentRecord::BOA, "55", 55, "BOA non è un numero"},
-    {"Text3", &SegmentRecord::AB, "112", 112, "AB non è un numero"},
-    {"Text4", &SegmentRecord::BAB, "-27", -27, "BAB non è un numero"},
-    {"Text5", &SegmentRecord::BC, "75", 75, "BC non è un numero"},
-    {"Text6", &SegmentRecord::BBC, "190", 190, "BBC non è un numero"},
+    {form3::Text1, &SegmentRecord::OA, "OA non è un numero"},
+    {form3::Text2, &SegmentRecord::BOA, "BOA non è un numero"},
+    {form3::Text3, &SegmentRecord::AB, "AB non è un numero"},
+    {form3::Text4, &SegmentRecord::BAB, "BAB non è un numero"},
+    {form3::Text5, &SegmentRecord::BC, "BC non è un numero"},
+    {form3::Text6, &SegmentRecord::BBC, "BBC non è un numero"},
 }};
 
 class SegmentEntryWindowTest : public ::testing::Test {
   protected:
     void PressAvanti() {
-        runtime.Click("Command2", [this] { window.Command2_Click(); });
+        runtime.Click(form3::Command2, [this] { window.Command2_Click(); });
     }
 
     std::vector<std::string> Messages() const {
@@ -75,8 +77,11 @@ TEST_F(SegmentEntryWindowTest, FirstActivationWritesTheDefaultsInOrderOnWhite) {
     for (const RecordedCall& call : runtime.CallsOf(Kind::Text)) {
         written.push_back(call.control + "=" + call.text);
     }
-    EXPECT_EQ(written, (std::vector<std::string>{"Text1=86", "Text2=55", "Text3=112", "Text4=-27",
-                                                 "Text5=75", "Text6=190"}));
+    std::vector<std::string> defaults;
+    for (const FieldCase& field : kFieldCases) {
+        defaults.push_back(field.control + ("=" + field.DefaultText()));
+    }
+    EXPECT_EQ(written, defaults);
     for (const FieldCase& field : kFieldCases) {
         EXPECT_EQ(runtime.BackColor(field.control), kWhite) << field.control;
         EXPECT_TRUE(Value(field).IsUnset()) << "nothing is read before AVANTI";
@@ -96,8 +101,8 @@ TEST_F(SegmentEntryWindowTest, AvantiWithTheDefaultsStoresSixDoublesAndShowsTheP
     for (const FieldCase& field : kFieldCases) {
         ASSERT_FALSE(Value(field).IsEmptyText()) << field.control;
         ASSERT_FALSE(Value(field).IsUnset()) << field.control;
-        EXPECT_EQ(Value(field).AsNumber(), field.default_value) << field.control;
-        EXPECT_EQ(runtime.Text(field.control), field.default_text)
+        EXPECT_EQ(Value(field).AsNumber(), field.DefaultValue()) << field.control;
+        EXPECT_EQ(runtime.Text(field.control), field.DefaultText())
             << "an accepted field is untouched";
     }
     ASSERT_EQ(runtime.calls.size(), 1u) << "no message, text or colour, only the plot window";
@@ -152,7 +157,7 @@ TEST_P(SegmentEntryBadFieldTest, StopsAtTheFieldWithItsMessageEmptiedAndRed) {
         EXPECT_EQ(runtime.Text(field.control), "1") << field.control;
         EXPECT_EQ(runtime.BackColor(field.control), kWhite) << field.control;
         // The readers before the bad field have run again; the ones after it have not.
-        const double expected = i < bad.index ? 1.0 : field.default_value;
+        const double expected = i < bad.index ? 1.0 : field.DefaultValue();
         EXPECT_EQ(Value(field).AsNumber(), expected) << field.control;
     }
 }
@@ -163,17 +168,17 @@ INSTANTIATE_TEST_SUITE_P(EveryField, SegmentEntryBadFieldTest,
 
 TEST_F(SegmentEntryWindowTest, OnePressReportsOnlyTheFirstOfTwoBadFields) {
     window.Form_Activate();
-    runtime.Type("Text2", "abc");
-    runtime.Type("Text5", "xyz");
+    runtime.Type(form3::Text2, "abc");
+    runtime.Type(form3::Text5, "xyz");
 
     PressAvanti();
     EXPECT_EQ(Messages(), std::vector<std::string>{"BOA non è un numero"});
-    EXPECT_EQ(runtime.Text("Text5"), "xyz");
-    EXPECT_EQ(runtime.BackColor("Text5"), kWhite);
+    EXPECT_EQ(runtime.Text(form3::Text5), "xyz");
+    EXPECT_EQ(runtime.BackColor(form3::Text5), kWhite);
     EXPECT_TRUE(window.segments.BC.IsUnset());
 
     runtime.calls.clear();
-    runtime.Type("Text2", "40");
+    runtime.Type(form3::Text2, "40");
     PressAvanti();
     EXPECT_EQ(Messages(), std::vector<std::string>{"BC non è un numero"});
     EXPECT_EQ(window.segments.BOA.AsNumber(), 40);
@@ -182,26 +187,26 @@ TEST_F(SegmentEntryWindowTest, OnePressReportsOnlyTheFirstOfTwoBadFields) {
 
 TEST_F(SegmentEntryWindowTest, ACorrectedFieldStaysRedUntilTheNextActivation) {
     window.Form_Activate();
-    runtime.Type("Text1", "");
+    runtime.Type(form3::Text1, "");
     PressAvanti();
-    ASSERT_EQ(runtime.BackColor("Text1"), kRed);
+    ASSERT_EQ(runtime.BackColor(form3::Text1), kRed);
 
-    runtime.Type("Text1", "90");
+    runtime.Type(form3::Text1, "90");
     runtime.calls.clear();
     PressAvanti();
     EXPECT_TRUE(ShowedPlot());
     EXPECT_EQ(window.segments.OA.AsNumber(), 90);
-    EXPECT_EQ(runtime.BackColor("Text1"), kRed);
+    EXPECT_EQ(runtime.BackColor(form3::Text1), kRed);
 
     window.Form_Activate();
-    EXPECT_EQ(runtime.BackColor("Text1"), kWhite);
-    EXPECT_EQ(runtime.Text("Text1"), "90");
+    EXPECT_EQ(runtime.BackColor(form3::Text1), kWhite);
+    EXPECT_EQ(runtime.Text(form3::Text1), "90");
 }
 
 TEST_F(SegmentEntryWindowTest, ReturningKeepsTheTypedTextsAndRepaintsEveryFieldWhite) {
     window.Form_Activate();
-    runtime.Type("Text3", "7");
-    runtime.Type("Text6", "");
+    runtime.Type(form3::Text3, "7");
+    runtime.Type(form3::Text6, "");
     PressAvanti();  // stops at Text6: emptied and red
     PressAvanti();  // the empty field is refused again
     ASSERT_EQ(Messages().size(), 2u);
@@ -210,8 +215,8 @@ TEST_F(SegmentEntryWindowTest, ReturningKeepsTheTypedTextsAndRepaintsEveryFieldW
     window.Form_Activate();
 
     EXPECT_TRUE(runtime.CallsOf(Kind::Text).empty()) << "the defaults are written once only";
-    EXPECT_EQ(runtime.Text("Text3"), "7");
-    EXPECT_EQ(runtime.Text("Text6"), "");
+    EXPECT_EQ(runtime.Text(form3::Text3), "7");
+    EXPECT_EQ(runtime.Text(form3::Text6), "");
     for (const FieldCase& field : kFieldCases) {
         EXPECT_EQ(runtime.BackColor(field.control), kWhite) << field.control;
     }
@@ -226,7 +231,7 @@ TEST_F(SegmentEntryWindowTest, AcceptsExactlyWhatTheNumericTestAcceptsWithoutARa
                                          "inf", "nan",  "1e400", "3 4",   ",",     "."};
     window.Form_Activate();
     for (const std::string& text : texts) {
-        runtime.Type("Text1", text);
+        runtime.Type(form3::Text1, text);
         runtime.calls.clear();
         PressAvanti();
         if (IsNumeric(text)) {
@@ -239,7 +244,7 @@ TEST_F(SegmentEntryWindowTest, AcceptsExactlyWhatTheNumericTestAcceptsWithoutARa
     }
     // The plain cases do not depend on the numeric test's choices.
     for (const auto& [text, value] : {std::pair{"-86", -86.0}, {"725", 725.0}, {"0", 0.0}}) {
-        runtime.Type("Text1", text);
+        runtime.Type(form3::Text1, text);
         PressAvanti();
         EXPECT_EQ(window.segments.OA.AsNumber(), value) << text;
     }
@@ -253,10 +258,10 @@ TEST_F(SegmentEntryWindowTest, EventsDispatchToTheirHandlers) {
     events.activate();
     EXPECT_EQ(window.Contr, 1);
 
-    ASSERT_TRUE(runtime.Click("Command2", events));
+    ASSERT_TRUE(runtime.Click(form3::Command2, events));
     EXPECT_TRUE(ShowedPlot());
     EXPECT_FALSE(runtime.ended());
-    ASSERT_TRUE(runtime.Click("Command1", events));
+    ASSERT_TRUE(runtime.Click(form3::Command1, events));
     EXPECT_TRUE(runtime.ended());
     EXPECT_EQ(runtime.calls.back().kind, Kind::End);
     EXPECT_EQ(events.clicks.size(), 2u);

@@ -155,13 +155,13 @@ struct Field {
 
 // In the order in which every step reads them.
 const std::vector<Field> kFields{
-    {"Text1", &PassFields::INT1, "Incremento OA non è un numero"},
-    {"Text2", &PassFields::INT2, "Incremento AB non è un numero"},
-    {"Text5", &PassFields::INT3, "Incremento BC non è un numero"},
-    {"Text3", &PassFields::PBX, "L'Asse X non è un numero"},
-    {"Text4", &PassFields::PBY, "L'Asse Y non è un numero"},
-    {"Text6", &PassFields::PCX, "L'Asse X non è un numero"},
-    {"Text7", &PassFields::PCY, "L'Asse Y non è un numero"},
+    {form4::Text1, &PassFields::INT1, "Incremento OA non è un numero"},
+    {form4::Text2, &PassFields::INT2, "Incremento AB non è un numero"},
+    {form4::Text5, &PassFields::INT3, "Incremento BC non è un numero"},
+    {form4::Text3, &PassFields::PBX, "L'Asse X non è un numero"},
+    {form4::Text4, &PassFields::PBY, "L'Asse Y non è un numero"},
+    {form4::Text6, &PassFields::PCX, "L'Asse X non è un numero"},
+    {form4::Text7, &PassFields::PCY, "L'Asse Y non è un numero"},
 };
 
 class BadField : public ::testing::TestWithParam<std::tuple<Field, const char*>> {};
@@ -195,7 +195,7 @@ TEST_P(BadField, IsReportedOnceResetToZeroAndReadAsZero) {
     EXPECT_EQ(drawn, reference.Lines());
 
     plot.runtime.calls.clear();
-    plot.Click("Command5");
+    plot.Click(form4::Command5);
     EXPECT_TRUE(plot.Messages().empty());
 }
 
@@ -234,11 +234,11 @@ std::pair<double, double> ModelPoint(const PlotFixture& plot, int step, int poin
 
 TEST(PlotWindow, NumberInAFieldIsKeptAndUsedAtEveryStep) {
     PlotFixture plot;
-    plot.runtime.Type("Text2", "2");
+    plot.runtime.Type(form4::Text2, "2");
     plot.Activate();
     EXPECT_TRUE(plot.Messages().empty());
     EXPECT_TRUE(plot.Calls(Kind::Text).empty());
-    EXPECT_EQ(plot.runtime.Text("Text2"), "2");
+    EXPECT_EQ(plot.runtime.Text(form4::Text2), "2");
     EXPECT_EQ(plot.window.fields.INT2, 2.0);
     ASSERT_EQ(plot.Calls(Kind::PSet).size(), 181u * 6);
     // B at the sweep angle 30 swings to sin 60° of its angle, at 90 to about sin 180°, that is 0.
@@ -252,7 +252,7 @@ TEST(PlotWindow, NumberInAFieldIsKeptAndUsedAtEveryStep) {
 
 TEST(PlotWindow, DecimalCommaInAFieldIsANumber) {
     PlotFixture plot;
-    plot.runtime.Type("Text4", "10,5");
+    plot.runtime.Type(form4::Text4, "10,5");
     plot.Activate();
     EXPECT_TRUE(plot.Messages().empty());
     EXPECT_EQ(plot.window.fields.PBY, 10.5);
@@ -260,10 +260,10 @@ TEST(PlotWindow, DecimalCommaInAFieldIsANumber) {
 
 TEST(PlotWindow, RiprendiShowsTheSegmentEntryWindowAndNothingElse) {
     PlotFixture plot;
-    plot.runtime.Type("Text1", "abc");
-    plot.Click("Command1");
+    plot.runtime.Type(form4::Text1, "abc");
+    plot.Click(form4::Command1);
     EXPECT_EQ(plot.Lines(), std::vector<std::string>{"show Form3"});
-    EXPECT_EQ(plot.runtime.Text("Text1"), "abc");
+    EXPECT_EQ(plot.runtime.Text(form4::Text1), "abc");
     EXPECT_EQ(plot.Miocolor, 0);
 }
 
@@ -271,14 +271,14 @@ TEST(PlotWindow, RiprendiShowsTheSegmentEntryWindowAndNothingElse) {
 TEST(PlotWindow, CancellaClearsThenActivatesAgain) {
     PlotFixture plot;
     plot.Activate();
-    plot.runtime.Type("Text2", "2");
-    plot.runtime.Type("Text3", "5");
+    plot.runtime.Type(form4::Text2, "2");
+    plot.runtime.Type(form4::Text3, "5");
     plot.runtime.calls.clear();
-    plot.Click("Command2");
+    plot.Click(form4::Command2);
 
     PlotFixture reference(0.75, 1);
-    reference.runtime.Type("Text2", "2");
-    reference.runtime.Type("Text3", "5");
+    reference.runtime.Type(form4::Text2, "2");
+    reference.runtime.Type(form4::Text3, "5");
     reference.Activate();
     std::vector<std::string> expected{"cls"};
     const std::vector<std::string> activation = reference.Lines();
@@ -286,13 +286,13 @@ TEST(PlotWindow, CancellaClearsThenActivatesAgain) {
 
     EXPECT_EQ(plot.Lines(), expected);
     EXPECT_EQ(plot.Miocolor, 2);
-    EXPECT_EQ(plot.runtime.Text("Text2"), "2");
-    EXPECT_EQ(plot.runtime.Text("Text3"), "5");
+    EXPECT_EQ(plot.runtime.Text(form4::Text2), "2");
+    EXPECT_EQ(plot.runtime.Text(form4::Text3), "5");
 }
 
 TEST(PlotWindow, EsciEndsTheProgram) {
     PlotFixture plot;
-    plot.Click("Command3");
+    plot.Click(form4::Command3);
     EXPECT_EQ(plot.Lines(), std::vector<std::string>{"end"});
     EXPECT_TRUE(plot.runtime.ended());
 }
@@ -323,18 +323,18 @@ TEST_P(PassButton, DrawsAPassInTheNextColourWithItsLines) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PassButton,
-                         ::testing::Values(LineButton{"Command4", 60, 1},
-                                           LineButton{"Command5", 0, 0},
-                                           LineButton{"Command6", 30, 2}));
+                         ::testing::Values(LineButton{form4::Command4, 60, 1},
+                                           LineButton{form4::Command5, 0, 0},
+                                           LineButton{form4::Command6, 30, 2}));
 
 TEST(PlotWindow, LinesComeOnlyWithTheButtonThatAsksForThem) {
     PlotFixture plot;
     plot.Activate();
     plot.runtime.calls.clear();
-    plot.Click("Command4");
+    plot.Click(form4::Command4);
     EXPECT_EQ(plot.Calls(Kind::Line).size(), 60u);
     plot.runtime.calls.clear();
-    plot.Click("Command5");
+    plot.Click(form4::Command5);
     EXPECT_TRUE(plot.Calls(Kind::Line).empty());
     plot.Activate();
     EXPECT_EQ(plot.Calls(Kind::Line).size(), 2u);  // only the axes
@@ -351,7 +351,7 @@ TEST_P(IncompleteRecord, ShowsOneMessageAndStartsNoPass) {
     const auto& [starter, value] = GetParam();
     PlotFixture plot;
     plot.segments.*value = SegmentValue::EmptyText();
-    plot.runtime.Type("Text1", "abc");
+    plot.runtime.Type(form4::Text1, "abc");
     const std::string name = starter;
     if (name == "activate") {
         plot.Activate();
@@ -360,30 +360,31 @@ TEST_P(IncompleteRecord, ShowsOneMessageAndStartsNoPass) {
     }
 
     std::vector<std::string> expected;
-    if (name == "activate" || name == "Command2") {
+    if (name == "activate" || name == form4::Command2) {
         expected = kAxes;
-        if (name == "Command2") {
+        if (name == form4::Command2) {
             expected.insert(expected.begin(), "cls");
         }
     }
     expected.push_back("msgbox \"" + std::string(kIncomplete) + "\"");
     EXPECT_EQ(plot.Lines(), expected);
     EXPECT_EQ(plot.Miocolor, 0);
-    EXPECT_EQ(plot.runtime.Text("Text1"), "abc");
+    EXPECT_EQ(plot.runtime.Text(form4::Text1), "abc");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     StartersAndValues, IncompleteRecord,
-    ::testing::Combine(
-        ::testing::Values("activate", "Command2", "Command4", "Command5", "Command6"),
-        ::testing::Values(&SegmentRecord::OA, &SegmentRecord::BOA, &SegmentRecord::AB,
-                          &SegmentRecord::BAB, &SegmentRecord::BC, &SegmentRecord::BBC)));
+    ::testing::Combine(::testing::Values("activate", form4::Command2, form4::Command4,
+                                         form4::Command5, form4::Command6),
+                       ::testing::Values(&SegmentRecord::OA, &SegmentRecord::BOA,
+                                         &SegmentRecord::AB, &SegmentRecord::BAB,
+                                         &SegmentRecord::BC, &SegmentRecord::BBC)));
 
 TEST(PlotWindow, PassesResumeOnceTheRecordIsCompleteAgain) {
     PlotFixture plot;
     plot.segments.BC = SegmentValue::EmptyText();
     plot.Activate();
-    plot.segments.BC = SegmentValue::Number(75);
+    plot.segments.BC = DefaultSegments().BC;
     plot.runtime.calls.clear();
     plot.Activate();
     EXPECT_TRUE(plot.Messages().empty());
@@ -411,18 +412,18 @@ TEST(PlotWindow, ObserversAreToldWhenPassesStartAndEndAndWhenTheDrawingIsCleared
     Observer observer(plot);
     plot.window.AddObserver(observer);
     plot.Activate();
-    plot.Click("Command5");
-    plot.Click("Command2");
-    plot.Click("Command1");  // no pass
+    plot.Click(form4::Command5);
+    plot.Click(form4::Command2);
+    plot.Click(form4::Command1);  // no pass
     plot.segments.OA = SegmentValue::EmptyText();
-    plot.Click("Command5");  // refused: no pass
+    plot.Click(form4::Command5);  // refused: no pass
     EXPECT_EQ(observer.events,
               (std::vector<std::string>{"started 0 0 0", "ended 1 181 1086", "started 1 181 1086",
                                         "ended 2 181 2172", "cleared 0 0 2172", "started 0 0 2172",
                                         "ended 1 181 3258"}));
     plot.window.RemoveObserver(observer);
-    plot.segments.OA = SegmentValue::Number(86);
-    plot.Click("Command5");
+    plot.segments.OA = DefaultSegments().OA;
+    plot.Click(form4::Command5);
     EXPECT_EQ(observer.events.size(), 7u);
     EXPECT_EQ(plot.window.Summaries().size(), 2u);
 }
@@ -431,18 +432,18 @@ TEST(PlotWindow, ObserversAreToldWhenPassesStartAndEndAndWhenTheDrawingIsCleared
 // mode, the aspect factor, its colours and whether a message ended it.
 TEST(PlotWindow, SummariesDescribeEachPassSinceTheDrawingWasCleared) {
     PlotFixture plot(0.53, 13);
-    plot.runtime.Type("Text1", "abc");
-    plot.runtime.Type("Text3", "12,5");
-    plot.runtime.Type("Text7", "-3");
+    plot.runtime.Type(form4::Text1, "abc");
+    plot.runtime.Type(form4::Text3, "12,5");
+    plot.runtime.Type(form4::Text7, "-3");
     plot.Activate();
-    plot.Click("Command4");
-    plot.runtime.Type("Text5", "400");
-    plot.Click("Command6");
+    plot.Click(form4::Command4);
+    plot.runtime.Type(form4::Text5, "400");
+    plot.Click(form4::Command6);
 
     const std::vector<PassSummary>& summaries = plot.window.Summaries();
     ASSERT_EQ(summaries.size(), 3u);
     const PassSummary& first = summaries[0];
-    EXPECT_EQ(first.segments.BBC.AsNumber(), 190);
+    EXPECT_EQ(first.segments.BBC.AsNumber(), DefaultSegments().BBC.AsNumber());
     EXPECT_EQ(first.fields.INT1, 0);
     EXPECT_EQ(first.fields.PBX, 12.5);
     EXPECT_EQ(first.fields.PCY, -3);
@@ -464,7 +465,7 @@ TEST(PlotWindow, SummariesDescribeEachPassSinceTheDrawingWasCleared) {
     EXPECT_TRUE(plot.window.LastPass().EndedEarly());
     EXPECT_EQ(plot.window.LastPass().step_count, 165);
 
-    plot.Click("Command2");
+    plot.Click(form4::Command2);
     ASSERT_EQ(plot.window.Summaries().size(), 1u);
     EXPECT_EQ(plot.window.Summaries()[0].colour_index, 4);
 }
@@ -497,17 +498,17 @@ TEST(PlotWindow, FieldIsReadAgainOnlyAfterItsTextChanged) {
     window.Command5_Click();
     EXPECT_TRUE(runtime.reads.empty());
 
-    runtime.Type("Text3", "12,5");
+    runtime.Type(form4::Text3, "12,5");
     window.Command5_Click();
-    EXPECT_EQ(runtime.reads, (std::map<std::string, int>{{"Text3", 1}}));
+    EXPECT_EQ(runtime.reads, (std::map<std::string, int>{{form4::Text3, 1}}));
     EXPECT_EQ(window.fields.PBX, 12.5);
 
     // Rejected: read, reset to "0" and read again; the reset is a change, so the next step reads
     // "0" once more, and after that the reading holds.
     runtime.reads.clear();
-    runtime.Type("Text3", "abc");
+    runtime.Type(form4::Text3, "abc");
     window.Command5_Click();
-    EXPECT_EQ(runtime.reads, (std::map<std::string, int>{{"Text3", 3}}));
+    EXPECT_EQ(runtime.reads, (std::map<std::string, int>{{form4::Text3, 3}}));
     EXPECT_EQ(window.fields.PBX, 0);
     runtime.reads.clear();
     window.Command5_Click();

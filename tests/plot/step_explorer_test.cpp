@@ -130,7 +130,7 @@ TEST(StepExplorer, ClickNearAPointTChoosesItsStep) {
 TEST(StepExplorer, ClickChoosesOnlyAPointTThatThePassDrew) {
     // BC starts 270 right of the start of AB: the first steps end at C, outside, with T at the
     // origin where nothing was drawn.
-    Explored e(DefaultSegments(), {{"Text6", "270"}});
+    Explored e(DefaultSegments(), {{form4::Text6, "270"}});
     e.plot.Activate();
     const PassRecord& pass = e.plot.window.LastPass();
     ASSERT_LT(pass.steps[0].drawn, kStepPointCount);
@@ -191,8 +191,8 @@ TEST(StepExplorer, APassTurnsItOffAndCannotTurnItOnWhileRunning) {
     e.plot.window.AddObserver(witness);
     // Turned on from a message box in the middle of the pass, it stays off.
     e.plot.runtime.on_msgbox = [&](std::string_view) { e.explorer.TurnOn(); };
-    e.plot.runtime.Type("Text2", "abc");
-    e.plot.Click("Command5");
+    e.plot.runtime.Type(form4::Text2, "abc");
+    e.plot.Click(form4::Command5);
     EXPECT_FALSE(e.explorer.On());
     EXPECT_FALSE(e.explorer.Playing());
     EXPECT_EQ(witness.seen, (std::vector<bool>{false, true}));
@@ -205,8 +205,8 @@ TEST(StepExplorer, TurnedOnAfterAShorterPassItHoldsTheStepWithinIt) {
     e.explorer.TurnOn();
     e.explorer.Last();
     // 1000 times the sweep angle 33 no longer fits: the pass ends at its 67th step.
-    e.plot.runtime.Type("Text1", "1000");
-    e.plot.Click("Command5");
+    e.plot.runtime.Type(form4::Text1, "1000");
+    e.plot.Click(form4::Command5);
     ASSERT_EQ(e.plot.window.LastPass().step_count, 67);
     e.explorer.TurnOn();
     EXPECT_EQ(e.explorer.Step(), 66);
@@ -220,14 +220,14 @@ TEST(StepExplorer, ClearingTurnsItOffAndLeavesItUnavailableWithoutANewPass) {
     e.explorer.TurnOn();
     // With a rejected segment value the activation after the clearing runs no pass.
     e.plot.segments.BAB = SegmentValue::EmptyText();
-    e.plot.Click("Command2");
+    e.plot.Click(form4::Command2);
     EXPECT_FALSE(e.explorer.On());
     EXPECT_FALSE(e.explorer.Available());
     e.explorer.TurnOn();
     EXPECT_FALSE(e.explorer.On());
     // Cleared with a pass after it, it can be turned on again.
     e.plot.segments = DefaultSegments();
-    e.plot.Click("Command2");
+    e.plot.Click(form4::Command2);
     EXPECT_TRUE(e.explorer.Available());
 }
 

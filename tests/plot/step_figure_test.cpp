@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         // BC starts 270 right of the start of AB: at t = 0 C is at x = 319.33.
         ShortStep{"C outside, with its message",
                   DefaultSegments(),
-                  {{"Text6", "270"}},
+                  {{form4::Text6, "270"}},
                   0,
                   {P::A, P::B},
                   {S::Chain, S::Chain, S::FirstLevel},
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1000 times the sweep angle 33 no longer fits a 16-bit integer.
         ShortStep{"increment too large, the pass ended",
                   DefaultSegments(),
-                  {{"Text1", "1000"}},
+                  {{form4::Text1, "1000"}},
                   66,
                   {},
                   {},

@@ -39,7 +39,7 @@ TEST_P(HugeSegment, EndsTheStepsItLeavesAndDrawsTheRest) {
 
     for (int pass = 0; pass < 2; ++pass) {
         plot.runtime.calls.clear();
-        plot.Click("Command5");
+        plot.Click(form4::Command5);
         EXPECT_EQ(plot.Count(Kind::PSet), c.points);
         EXPECT_EQ(plot.Messages(), std::vector<std::string>(c.x3_messages, "fuori campo X3"));
         EXPECT_TRUE(plot.DrawsOnlyInTheField());
@@ -69,8 +69,8 @@ TEST(HugeSegment, OverflowToInfinityIsOutsideToo) {
     record.BC = SegmentValue::Number(1.7976931348623157e308);
     record.BBC = SegmentValue::Number(0);
     PlotUnderTest plot(record);
-    plot.runtime.Type("Text6", "1,7976931348623157E308");
-    plot.Click("Command5");
+    plot.runtime.Type(form4::Text6, "1,7976931348623157E308");
+    plot.Click(form4::Command5);
     EXPECT_EQ(plot.Messages(), std::vector<std::string>(181, "fuori campo X3"));
     EXPECT_EQ(plot.Count(Kind::PSet), 2u * 181);
     EXPECT_TRUE(plot.DrawsOnlyInTheField());
@@ -95,7 +95,7 @@ TEST_P(LargeIncrement, EndsThePassWithOneMessage) {
 
     for (int pass = 0; pass < 2; ++pass) {
         plot.runtime.calls.clear();
-        plot.Click("Command5");
+        plot.Click(form4::Command5);
         const std::vector<std::string> expected =
             *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
         EXPECT_EQ(plot.Messages(), expected);
@@ -118,14 +118,14 @@ INSTANTIATE_TEST_SUITE_P(
     Increments, LargeIncrement,
     ::testing::Values(
         // 1e300 × 0.5 is already far beyond 32767: only the step at 0 is drawn.
-        IncrementCase{"t1Huge", "Text1", "1e300", "Incremento t1 troppo grande", 1},
-        IncrementCase{"t2Huge", "Text2", "1E300", "Incremento t2 troppo grande", 1},
-        IncrementCase{"t3Huge", "Text5", "1e300", "Incremento t3 troppo grande", 1},
+        IncrementCase{"t1Huge", form4::Text1, "1e300", "Incremento t1 troppo grande", 1},
+        IncrementCase{"t2Huge", form4::Text2, "1E300", "Incremento t2 troppo grande", 1},
+        IncrementCase{"t3Huge", form4::Text5, "1e300", "Incremento t3 troppo grande", 1},
         // 400 × 81.5 = 32600 fits, 400 × 82 = 32800 does not: 164 steps are drawn.
-        IncrementCase{"t1Large", "Text1", "400", "Incremento t1 troppo grande", 164},
-        IncrementCase{"t2LargeNegative", "Text2", "-400", "Incremento t2 troppo grande", 164},
-        IncrementCase{"t3Large", "Text5", "400", "Incremento t3 troppo grande", 164},
-        IncrementCase{"t1Fits", "Text1", "364", "", 181}),
+        IncrementCase{"t1Large", form4::Text1, "400", "Incremento t1 troppo grande", 164},
+        IncrementCase{"t2LargeNegative", form4::Text2, "-400", "Incremento t2 troppo grande", 164},
+        IncrementCase{"t3Large", form4::Text5, "400", "Incremento t3 troppo grande", 164},
+        IncrementCase{"t1Fits", form4::Text1, "364", "", 181}),
     [](const ::testing::TestParamInfo<IncrementCase>& info) { return info.param.name; });
 
 constexpr std::size_t kLong = 100'000;
@@ -162,11 +162,11 @@ TEST_P(LongField, IsReadLikeItsShortEquivalent) {
     ASSERT_EQ(c.text.size(), kLong);
     PlotUnderTest plot;
     plot.runtime.Type(c.control, c.text);
-    plot.Click("Command5");
+    plot.Click(form4::Command5);
 
     PlotUnderTest reference;
     reference.runtime.Type(c.control, c.same_drawing);
-    reference.Click("Command5");
+    reference.Click(form4::Command5);
 
     const std::vector<std::string> expected =
         *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
@@ -178,14 +178,14 @@ TEST_P(LongField, IsReadLikeItsShortEquivalent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LongField,
-    ::testing::Values(LongFieldCase{"DigitsBeyondADouble", "Text3", std::string(kLong, '1'),
+    ::testing::Values(LongFieldCase{"DigitsBeyondADouble", form4::Text3, std::string(kLong, '1'),
                                     "L'Asse X non è un numero", "0"},
-                      LongFieldCase{"Letters", "Text3", std::string(kLong, 'a'),
+                      LongFieldCase{"Letters", form4::Text3, std::string(kLong, 'a'),
                                     "L'Asse X non è un numero", "0"},
-                      LongFieldCase{"LettersInAnIncrement", "Text1", std::string(kLong, 'x'),
+                      LongFieldCase{"LettersInAnIncrement", form4::Text1, std::string(kLong, 'x'),
                                     "Incremento OA non è un numero", "0"},
-                      LongFieldCase{"Zeros", "Text4", std::string(kLong, '0'), "", "0"},
-                      LongFieldCase{"Two", "Text1", LongTwo(), "", "2"}),
+                      LongFieldCase{"Zeros", form4::Text4, std::string(kLong, '0'), "", "0"},
+                      LongFieldCase{"Two", form4::Text1, LongTwo(), "", "2"}),
     [](const ::testing::TestParamInfo<LongFieldCase>& info) { return info.param.name; });
 
 struct LongNumberCase {

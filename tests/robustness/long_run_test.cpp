@@ -18,7 +18,8 @@ namespace {
 
 constexpr int kPasses = 1000;
 // "TRACCIA LE CURVE", both kinds of construction lines, and "Cancella gli ultimi dati".
-constexpr std::array<const char*, 4> kButtons{"Command5", "Command4", "Command6", "Command2"};
+constexpr std::array<const char*, 4> kButtons{form4::Command5, form4::Command4, form4::Command6,
+                                              form4::Command2};
 
 struct Fields {
     const char* name;
@@ -29,7 +30,7 @@ class ThousandPasses : public ::testing::TestWithParam<Fields> {};
 
 TEST_P(ThousandPasses, KeepTheColourInThePaletteAndGrowNothing) {
     PlotUnderTest plot;  // its activation made pass 1, in colour 1
-    plot.runtime.Type("Text6", GetParam().start_of_bc_x);
+    plot.runtime.Type(form4::Text6, GetParam().start_of_bc_x);
 
     // One round of every button first, so that the recording has its full capacity.
     std::map<std::string, std::size_t> calls_per_pass;
@@ -68,7 +69,7 @@ TEST_P(ThousandPasses, KeepTheColourInThePaletteAndGrowNothing) {
     EXPECT_EQ(*std::min_element(live.begin(), live.end()), live_before);
     EXPECT_EQ(*std::max_element(live.begin(), live.end()), live_before);
     EXPECT_TRUE(plot.DrawsOnlyInTheField());
-    EXPECT_EQ(plot.runtime.Text("Text6"), GetParam().start_of_bc_x);
+    EXPECT_EQ(plot.runtime.Text(form4::Text6), GetParam().start_of_bc_x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, ThousandPasses,

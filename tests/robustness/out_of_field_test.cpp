@@ -24,11 +24,11 @@ class CAlwaysOutside : public ::testing::TestWithParam<StartOfBC> {};
 TEST_P(CAlwaysOutside, ReportsEveryStepAndTheProgramGoesOn) {
     const StartOfBC& c = GetParam();
     PlotUnderTest plot;
-    plot.runtime.Type("Text6", c.x);
-    plot.runtime.Type("Text7", c.y);
+    plot.runtime.Type(form4::Text6, c.x);
+    plot.runtime.Type(form4::Text7, c.y);
 
     // The first-level lines too would come only after C: none is drawn.
-    for (const char* button : {"Command5", "Command4", "Command6"}) {
+    for (const char* button : {form4::Command5, form4::Command4, form4::Command6}) {
         plot.runtime.calls.clear();
         const std::int16_t colour_before = plot.Miocolor;
         plot.Click(button);
@@ -40,10 +40,10 @@ TEST_P(CAlwaysOutside, ReportsEveryStepAndTheProgramGoesOn) {
     }
 
     // With BC back at the end of AB, the next pass draws the whole chain without a message.
-    plot.runtime.Type("Text6", "0");
-    plot.runtime.Type("Text7", "0");
+    plot.runtime.Type(form4::Text6, "0");
+    plot.runtime.Type(form4::Text7, "0");
     plot.runtime.calls.clear();
-    plot.Click("Command5");
+    plot.Click(form4::Command5);
     EXPECT_TRUE(plot.Messages().empty());
     EXPECT_EQ(plot.Count(Kind::PSet), 6u * 181);
     EXPECT_TRUE(plot.DrawsOnlyInTheField());

@@ -63,35 +63,35 @@ void AccessibilityTest::ControlIsNamed_data() {
     const auto row = [](const char* form, const char* control, const char* name) {
         QTest::addRow("%s %s", form, control) << form << control << name;
     };
-    row("Form1", "Command1", "AVANTI");
-    row("Form2", "HScroll1",
+    row("Form1", form1::Command1, "AVANTI");
+    row("Form2", form2::HScroll1,
         "Per calibrare l' impostazione corretta della risoluzione dello SCHERMO");
-    row("Form2", "Text1", "Fattore di calibrazione");
-    row("Form2", "Command1", "OK - continua");
-    row("Form2", "Command2",
+    row("Form2", form2::Text1, "Fattore di calibrazione");
+    row("Form2", form2::Command1, "OK - continua");
+    row("Form2", form2::Command2,
         "KLICCARE sulla barra di scorrimento fino a che la figura risulti una CIRCONFERENZA");
-    row("Form2", "Command3", "ESCI");
-    row("Form3", "Text1", "Valore di OA");
-    row("Form3", "Text2", "Angolo di OA con l'asse X");
-    row("Form3", "Text3", "Valore di AB");
-    row("Form3", "Text4", "Angolo di AB con l'asse X");
-    row("Form3", "Text5", "Valore di BC");
-    row("Form3", "Text6", "Angolo di BC con l'asse X");
-    row("Form3", "Command1", "ESCI");
-    row("Form3", "Command2", "AVANTI");
-    row("Form4", "Text1", "Incremento angolo t1");
-    row("Form4", "Text2", "Incremento angolo t2");
-    row("Form4", "Text5", "Incremento angolo t3");
-    row("Form4", "Text3", "Asse X");
-    row("Form4", "Text4", "Asse Y");
-    row("Form4", "Text6", "Asse X");
-    row("Form4", "Text7", "Asse Y");
-    row("Form4", "Command1", "RIPRENDI i dati");
-    row("Form4", "Command2", "Cancella gli ultimi dati");
-    row("Form4", "Command3", "ESCI");
-    row("Form4", "Command4", "Traccia le linee tra le curve di I° livello");
-    row("Form4", "Command5", "TRACCIA LE CURVE");
-    row("Form4", "Command6", "Traccia le linee del II° livello");
+    row("Form2", form2::Command3, "ESCI");
+    row("Form3", form3::Text1, "Valore di OA");
+    row("Form3", form3::Text2, "Angolo di OA con l'asse X");
+    row("Form3", form3::Text3, "Valore di AB");
+    row("Form3", form3::Text4, "Angolo di AB con l'asse X");
+    row("Form3", form3::Text5, "Valore di BC");
+    row("Form3", form3::Text6, "Angolo di BC con l'asse X");
+    row("Form3", form3::Command1, "ESCI");
+    row("Form3", form3::Command2, "AVANTI");
+    row("Form4", form4::Text1, "Incremento angolo t1");
+    row("Form4", form4::Text2, "Incremento angolo t2");
+    row("Form4", form4::Text5, "Incremento angolo t3");
+    row("Form4", form4::Text3, "Asse X");
+    row("Form4", form4::Text4, "Asse Y");
+    row("Form4", form4::Text6, "Asse X");
+    row("Form4", form4::Text7, "Asse Y");
+    row("Form4", form4::Command1, "RIPRENDI i dati");
+    row("Form4", form4::Command2, "Cancella gli ultimi dati");
+    row("Form4", form4::Command3, "ESCI");
+    row("Form4", form4::Command4, "Traccia le linee tra le curve di I° livello");
+    row("Form4", form4::Command5, "TRACCIA LE CURVE");
+    row("Form4", form4::Command6, "Traccia le linee del II° livello");
 }
 
 void AccessibilityTest::ControlIsNamed() {

@@ -80,9 +80,9 @@ void DesignedLookTest::initTestCase() {
 void DesignedLookTest::FrameCaptionSitsOnTheTopLineAtTheDesignedTop_data() {
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QRect>("box");  // designed, 15 twips to the pixel
-    QTest::newRow("Frame1") << "Frame1" << QRect(16, 8, 185, 145);
-    QTest::newRow("Frame2") << "Frame2" << QRect(16, 184, 121, 129);
-    QTest::newRow("Frame3") << "Frame3" << QRect(152, 184, 121, 129);
+    QTest::newRow(form4::Frame1) << form4::Frame1 << QRect(16, 8, 185, 145);
+    QTest::newRow(form4::Frame2) << form4::Frame2 << QRect(16, 184, 121, 129);
+    QTest::newRow(form4::Frame3) << form4::Frame3 << QRect(152, 184, 121, 129);
 }
 
 void DesignedLookTest::FrameCaptionSitsOnTheTopLineAtTheDesignedTop() {

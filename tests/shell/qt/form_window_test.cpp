@@ -88,30 +88,16 @@ void FormWindowTest::ControlStandsWhereDesigned_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");  // on the drawing surface, 15 twips to the pixel
-    QTest::newRow("Form4 Command3") << "Form4"
-                                    << "Command3"
-                                    << "" << QRect(240, 8, 89, 33);
-    QTest::newRow("Form4 Text1, in Frame1") << "Form4"
-                                            << "Text1"
-                                            << "Frame1" << QRect(144, 40, 33, 25);
-    QTest::newRow("Form4 Label5, in Frame2") << "Form4"
-                                             << "Label5"
-                                             << "Frame2" << QRect(24, 280, 111, 31);
-    QTest::newRow("Form4 Command2") << "Form4"
-                                    << "Command2"
-                                    << "" << QRect(280, 232, 97, 33);
-    QTest::newRow("Form3 Text4") << "Form3"
-                                 << "Text4"
-                                 << "" << QRect(320, 208, 49, 33);
-    QTest::newRow("Form2 HScroll1") << "Form2"
-                                    << "HScroll1"
-                                    << "" << QRect(32, 72, 393, 17);
-    QTest::newRow("Form1 OLE1") << "Form1"
-                                << "OLE1"
-                                << "" << QRect(94, 22, 521, 337);
-    QTest::newRow("Form1 Command1") << "Form1"
-                                    << "Command1"
-                                    << "" << QRect(240, 376, 193, 57);
+    QTest::newRow("Form4 Command3") << "Form4" << form4::Command3 << "" << QRect(240, 8, 89, 33);
+    QTest::newRow("Form4 Text1, in Frame1")
+        << "Form4" << form4::Text1 << form4::Frame1 << QRect(144, 40, 33, 25);
+    QTest::newRow("Form4 Label5, in Frame2")
+        << "Form4" << form4::Label5 << form4::Frame2 << QRect(24, 280, 111, 31);
+    QTest::newRow("Form4 Command2") << "Form4" << form4::Command2 << "" << QRect(280, 232, 97, 33);
+    QTest::newRow("Form3 Text4") << "Form3" << form3::Text4 << "" << QRect(320, 208, 49, 33);
+    QTest::newRow("Form2 HScroll1") << "Form2" << form2::HScroll1 << "" << QRect(32, 72, 393, 17);
+    QTest::newRow("Form1 OLE1") << "Form1" << form1::OLE1 << "" << QRect(94, 22, 521, 337);
+    QTest::newRow("Form1 Command1") << "Form1" << form1::Command1 << "" << QRect(240, 376, 193, 57);
 }
 
 void FormWindowTest::ControlStandsWhereDesigned() {
@@ -156,40 +142,23 @@ void FormWindowTest::ControlShowsItsCaption_data() {
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("frame") << "Form4"
-                           << "Frame1"
-                           << "Per  0  incremento nullo di ALFA";
-    QTest::newRow("label that fits") << "Form4"
-                                     << "Label1"
-                                     << "Incremento angolo  t1";
-    QTest::newRow("text box") << "Form4"
-                              << "Text7"
-                              << "0";
-    QTest::newRow("button that fits") << "Form4"
-                                      << "Command1"
-                                      << "RIPRENDI i dati";
-    QTest::newRow("button, blanks around") << "Form4"
-                                           << "Command2"
-                                           << "       Cancella\ngli ultimi dati";
-    QTest::newRow("button, run of blanks") << "Form4"
-                                           << "Command6"
-                                           << "Traccia le linee\ndel II° livello";
-    QTest::newRow("button, long") << "Form4"
-                                  << "Command4"
+    QTest::newRow("frame") << "Form4" << form4::Frame1 << "Per  0  incremento nullo di ALFA";
+    QTest::newRow("label that fits") << "Form4" << form4::Label1 << "Incremento angolo  t1";
+    QTest::newRow("text box") << "Form4" << form4::Text7 << "0";
+    QTest::newRow("button that fits") << "Form4" << form4::Command1 << "RIPRENDI i dati";
+    QTest::newRow("button, blanks around")
+        << "Form4" << form4::Command2 << "       Cancella\ngli ultimi dati";
+    QTest::newRow("button, run of blanks")
+        << "Form4" << form4::Command6 << "Traccia le linee\ndel II° livello";
+    QTest::newRow("button, long") << "Form4" << form4::Command4
                                   << "Traccia le linee tra le\ncurve di I° livello";
-    QTest::newRow("label, run of blanks") << "Form4"
-                                          << "Label7"
-                                          << "   Per X=0 e Y=0\nBC inizia dal punto B.";
-    QTest::newRow("label, two lines") << "Form3"
-                                      << "Label7"
-                                      << "Angolo di BC\ncon l'asse X";
+    QTest::newRow("label, run of blanks")
+        << "Form4" << form4::Label7 << "   Per X=0 e Y=0\nBC inizia dal punto B.";
+    QTest::newRow("label, two lines") << "Form3" << form3::Label7 << "Angolo di BC\ncon l'asse X";
     QTest::newRow("banner")
-        << "Form2"
-        << "Command2"
+        << "Form2" << form2::Command2
         << "KLICCARE sulla barra di scorrimento fino a che la figura\nrisulti una CIRCONFERENZA";
-    QTest::newRow("title card") << "Form1"
-                                << "Command1"
-                                << "AVANTI";
+    QTest::newRow("title card") << "Form1" << form1::Command1 << "AVANTI";
 }
 
 void FormWindowTest::ControlShowsItsCaption() {
@@ -202,29 +171,30 @@ void FormWindowTest::ControlShowsItsCaption() {
 
 void FormWindowTest::DesignedFontsAndColours() {
     const auto entry = Build("Form3");
-    QWidget* heading = entry->Control("Label1");
+    QWidget* heading = entry->Control(form3::Label1);
     QCOMPARE(QFontInfo(heading->font()).family(), QString("Liberation Sans"));
     QCOMPARE(heading->font().pointSizeF(), 13.5);
     QVERIFY(heading->font().bold());
     QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(entry->Control("Label2")->font().pointSizeF(), 12.0);
-    QVERIFY(!entry->Control("Label2")->font().bold());
+    QCOMPARE(entry->Control(form3::Label2)->font().pointSizeF(), 12.0);
+    QVERIFY(!entry->Control(form3::Label2)->font().bold());
     // Controls without a font of their own use the runtime's default.
-    QCOMPARE(entry->Control("Text1")->font().pointSizeF(), 8.0);
-    QCOMPARE(QFontInfo(entry->Control("Text1")->font()).family(), QString("Liberation Sans"));
+    QCOMPARE(entry->Control(form3::Text1)->font().pointSizeF(), 8.0);
+    QCOMPARE(QFontInfo(entry->Control(form3::Text1)->font()).family(), QString("Liberation Sans"));
 
     const auto calibration = Build("Form2");
-    QCOMPARE(calibration->Control("Command2")->palette().color(QPalette::Button),
+    QCOMPARE(calibration->Control(form2::Command2)->palette().color(QPalette::Button),
              QColor(255, 192, 128));
-    QCOMPARE(calibration->Control("Command1")->palette().color(QPalette::Button),
+    QCOMPARE(calibration->Control(form2::Command1)->palette().color(QPalette::Button),
              calibration->palette().color(QPalette::HighlightedText));
-    QCOMPARE(calibration->Control("Command3")->palette().color(QPalette::Button),
+    QCOMPARE(calibration->Control(form2::Command3)->palette().color(QPalette::Button),
              calibration->palette().color(QPalette::Button));
 }
 
 void FormWindowTest::FramesAndLabelsTakeNoFocusAndHideTheDrawing() {
     const auto plot = Build("Form4");
-    for (const char* name : {"Frame1", "Frame2", "Label1", "Label5", "Label9"}) {
+    for (const char* name :
+         {form4::Frame1, form4::Frame2, form4::Label1, form4::Label5, form4::Label9}) {
         QCOMPARE(plot->Control(name)->focusPolicy(), Qt::NoFocus);
     }
     // Whatever stands on the surface paints its own background; inside a frame, the frame.
@@ -236,8 +206,8 @@ void FormWindowTest::FramesAndLabelsTakeNoFocusAndHideTheDrawing() {
     // A label's empty part shows the frame's face, not a patch of its own.
     plot->show();
     QVERIFY(QTest::qWaitForWindowExposed(plot.get()));
-    const QImage face = plot->Control("Frame1")->grab().toImage();
-    const QRect label = plot->Control("Label1")->geometry();  // ends 8 pixels before Text1
+    const QImage face = plot->Control(form4::Frame1)->grab().toImage();
+    const QRect label = plot->Control(form4::Label1)->geometry();  // ends 8 pixels before Text1
     const qreal ratio = face.devicePixelRatio();
     QCOMPARE(face.pixel(((label.topRight() + QPoint(-1, 2)) * ratio)),
              face.pixel(((label.topRight() + QPoint(4, 2)) * ratio)));
@@ -280,7 +250,7 @@ void FormWindowTest::TabWalksTheControlsInTabIndexOrder() {
 
 void FormWindowTest::ScrollBarMovesOnePositionPerKeyOrClick() {
     const auto window = Build("Form2");
-    QScrollBar* bar = window->ScrollBar("HScroll1");
+    QScrollBar* bar = window->ScrollBar(form2::HScroll1);
     QCOMPARE(bar->minimum(), 1);
     QCOMPARE(bar->maximum(), 30);
     QCOMPARE(bar->value(), 1);
@@ -306,7 +276,7 @@ void FormWindowTest::EnterAndSpacePressTheFocusedButton() {
     const auto window = Build("Form3");
     window->show();
     QVERIFY(WaitUntilTakingKeys(*window));
-    QAbstractButton* avanti = window->Button("Command2");
+    QAbstractButton* avanti = window->Button(form3::Command2);
     QSignalSpy clicks(avanti, &QAbstractButton::clicked);
     avanti->setFocus();
     QTest::keyClick(avanti, Qt::Key_Return);
@@ -314,7 +284,7 @@ void FormWindowTest::EnterAndSpacePressTheFocusedButton() {
     QTest::keyClick(avanti, Qt::Key_Space);
     QCOMPARE(clicks.count(), 3);
     // Enter in a text box presses nothing.
-    QTest::keyClick(window->TextBox("Text1"), Qt::Key_Return);
+    QTest::keyClick(window->TextBox(form3::Text1), Qt::Key_Return);
     QCOMPARE(clicks.count(), 3);
 }
 

@@ -21,6 +21,7 @@
 
 #include "shell/qt/plot_extras.h"
 #include "shell/qt/print_drawing.h"
+#include "shell/qt/qt_text.h"
 #include "shell/qt/save_drawing.h"
 #include "shell/qt/step_explorer_view.h"
 #include "tests/shell/qt/plot_window_fixture.h"
@@ -193,10 +194,10 @@ void PlotExtrasTest::RightClickOnTheDrawingOpensTheMenuButNotOnAControl_data() {
     QTest::addColumn<QString>("control");  // empty: the drawing itself
     QTest::addColumn<bool>("menu");
     QTest::newRow("drawing") << QString() << true;
-    QTest::newRow("frame") << "Frame1" << false;
-    QTest::newRow("label in a frame") << "Label1" << false;
-    QTest::newRow("button") << "Command5" << false;
-    QTest::newRow("text field") << "Text1" << false;
+    QTest::newRow("frame") << form4::Frame1 << false;
+    QTest::newRow("label in a frame") << form4::Label1 << false;
+    QTest::newRow("button") << form4::Command5 << false;
+    QTest::newRow("text field") << form4::Text1 << false;
 }
 
 void PlotExtrasTest::RightClickOnTheDrawingOpensTheMenuButNotOnAControl() {
@@ -221,9 +222,9 @@ void PlotExtrasTest::RightClickOnTheDrawingOpensTheMenuButNotOnAControl() {
 void PlotExtrasTest::ATextFieldKeepsItsKeysAndTheWindowsShortcutsStillWork() {
     ExtrasFixture f;
     f.Activate();
-    QLineEdit* field = f.Window().TextBox("Text1");
+    QLineEdit* field = f.Window().TextBox(form4::Text1);
     field->setFocus();
-    f.Type("Text1", "12");
+    f.Type(form4::Text1, "12");
     field->selectAll();
     f.Key(field, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("12"));
@@ -258,15 +259,15 @@ void PlotExtrasTest::CopyPutsTheWindowsPictureOnTheClipboard() {
 void PlotExtrasTest::LegendListsEachPassWithWhatItRead() {
     ExtrasFixture f;
     f.Activate();
-    f.Type("Text2", "2");
-    f.Type("Text3", "12,5");
-    f.Type("Text4", "-3");
-    f.Click("Command4");
+    f.Type(form4::Text2, "2");
+    f.Type(form4::Text3, "12,5");
+    f.Type(form4::Text4, "-3");
+    f.Click(form4::Command4);
     // t3 of 400 makes the pass end with a message.
-    f.Type("Text5", "400");
+    f.Type(form4::Text5, "400");
     {
         Answerer<QMessageBox> ok([](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); });
-        f.Click("Command6");
+        f.Click(form4::Command6);
         QCOMPARE(ok.answered, 1);
     }
     f.WindowKey(Qt::Key_F2);
@@ -288,13 +289,19 @@ void PlotExtrasTest::LegendListsEachPassWithWhatItRead() {
                                "Linee",
                                "Incr",
                                "Esito"};
+    // Every pass reads the untouched entry fields: the segment cells show their designed texts.
+    QStringList segments;
+    for (const std::string_view field : kSegmentFields) {
+        segments << ToQString(DefaultText(field));
+    }
     const QList<QStringList> rows{
-        {"1", "#000080, #008000", "86", "55", "112", "-27", "75", "190", "0", "0", "0", "0; 0",
-         "0; 0", "nessuna", "0,75", "completa"},
-        {"2", "#008000, #008080", "86", "55", "112", "-27", "75", "190", "0", "2", "0", "12,5; -3",
-         "0; 0", "I° livello", "0,75", "completa"},
-        {"3", "#008080, #800000", "86", "55", "112", "-27", "75", "190", "0", "2", "400",
-         "12,5; -3", "0; 0", "II° livello", "0,75", "interrotta da un messaggio"}};
+        QStringList{"1", "#000080, #008000"} + segments +
+            QStringList{"0", "0", "0", "0; 0", "0; 0", "nessuna", "0,75", "completa"},
+        QStringList{"2", "#008000, #008080"} + segments +
+            QStringList{"0", "2", "0", "12,5; -3", "0; 0", "I° livello", "0,75", "completa"},
+        QStringList{"3", "#008080, #800000"} + segments +
+            QStringList{"0", "2", "400", "12,5; -3", "0; 0", "II° livello", "0,75",
+                        "interrotta da un messaggio"}};
     const QTableWidget& table = f.extras.Legend()->Table();
     for (int c = 0; c < headings.size(); ++c) {
         QCOMPARE(table.horizontalHeaderItem(c)->text(), headings[c]);
@@ -324,8 +331,8 @@ void PlotExtrasTest::LegendListsEachPassWithWhatItRead() {
     QCOMPARE(QApplication::clipboard()->text(), text);
 
     // Erased, and the pass of the activation that follows.
-    f.Type("Text5", "0");
-    f.Click("Command2");
+    f.Type(form4::Text5, "0");
+    f.Click(form4::Command2);
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(f.Row(0)[0], QString("1"));
     QCOMPARE(f.Row(0)[1], QString("#800000, #800080"));
@@ -434,7 +441,7 @@ void PlotExtrasTest::AFailedSaveShowsTheWritersMessage() {
 void PlotExtrasTest::PrintOpensThePreviewAndPagesHoldDrawingAndLegend() {
     ExtrasFixture f;
     f.Activate();
-    f.Click("Command5");
+    f.Click(form4::Command5);
     QString title;
     Answerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
         title = dialog.windowTitle();

@@ -99,7 +99,7 @@ void PlotWindowTest::ControlsHideTheDrawingBeneathThem() {
 void PlotWindowTest::TracciaLeCurveAddsAPassInTheNextColour() {
     PlotWindowFixture f;
     f.Activate();
-    f.Click("Command5");
+    f.Click(form4::Command5);
     QCOMPARE(f.Pixel(kAx, kAy), Rgb(QBColor(2)));
     QCOMPARE(f.Pixel(kTx, kTy), Rgb(QBColor(3)));
     QCOMPARE(f.Miocolor, std::int16_t{2});
@@ -115,12 +115,12 @@ void PlotWindowTest::FirstLevelButtonDrawsLinesAndTheNextPassNone() {
         f.Click(button);
         return f.Count(Rgb(QBColor(2)));
     };
-    const int without_lines = pass_on_clean_picture("Command5");
-    const int with_lines = pass_on_clean_picture("Command4");
+    const int without_lines = pass_on_clean_picture(form4::Command5);
+    const int with_lines = pass_on_clean_picture(form4::Command4);
     QVERIFY2(with_lines > 2 * without_lines,
              qPrintable(QString("%1 against %2").arg(with_lines).arg(without_lines)));
     // The button's Value lasts only while its handler runs.
-    QCOMPARE(pass_on_clean_picture("Command5"), without_lines);
+    QCOMPARE(pass_on_clean_picture(form4::Command5), without_lines);
 }
 
 void PlotWindowTest::SecondLevelButtonDrawsTheLineBetweenL1AndL2() {
@@ -128,11 +128,11 @@ void PlotWindowTest::SecondLevelButtonDrawsTheLineBetweenL1AndL2() {
     f.Activate();
     f.Surface().Cls();
     f.Miocolor = 0;
-    f.Click("Command5");
+    f.Click(form4::Command5);
     QCOMPARE(f.Count(Rgb(QBColor(3))), 0);
     f.Surface().Cls();
     f.Miocolor = 0;
-    f.Click("Command6");
+    f.Click(form4::Command6);
     // The second-level lines are drawn two colours above the points.
     QVERIFY(f.Count(Rgb(QBColor(3))) > 200);
 }
@@ -142,27 +142,27 @@ void PlotWindowTest::CancellaErasesThenDrawsAfreshKeepingTheFields() {
     f.Activate();
     f.host.Runtime().SetDrawWidth(3);
     f.host.Runtime().PSet(590, 440, kRed);
-    f.Window().TextBox("Text3")->setText("5");
-    f.Click("Command2");
+    f.Window().TextBox(form4::Text3)->setText("5");
+    f.Click(form4::Command2);
     QCOMPARE(f.Pixel(590, 440), f.Background());
     QCOMPARE(f.Pixel(580, 224.5), f.Foreground());
-    QCOMPARE(f.Window().TextBox("Text3")->text(), QString("5"));
+    QCOMPARE(f.Window().TextBox(form4::Text3)->text(), QString("5"));
     QCOMPARE(f.Miocolor, std::int16_t{2});
 }
 
 void PlotWindowTest::RiprendiShowsTheEntryAndEsciEnds() {
     PlotWindowFixture f;
-    f.Click("Command1");
+    f.Click(form4::Command1);
     QCOMPARE(f.navigator.shown, std::vector<FormId>{FormId::Form3});
     QCOMPARE(f.navigator.ended, 0);
-    f.Click("Command3");
+    f.Click(form4::Command3);
     QCOMPARE(f.navigator.ended, 1);
 }
 
 void PlotWindowTest::MessageBoxSuspendsThePassUntilClosed() {
     PlotWindowFixture f;
     f.Activate();
-    f.Window().TextBox("Text1")->setText("abc");
+    f.Window().TextBox(form4::Text1)->setText("abc");
 
     struct Seen {
         QStringList texts;
@@ -205,7 +205,7 @@ void PlotWindowTest::MessageBoxSuspendsThePassUntilClosed() {
         }
     });
     closer.start(10);
-    f.Click("Command5");
+    f.Click(form4::Command5);
     closer.stop();
 
     QCOMPARE(seen.texts, QStringList{"Incremento OA non è un numero"});
@@ -216,7 +216,7 @@ void PlotWindowTest::MessageBoxSuspendsThePassUntilClosed() {
     QVERIFY(seen.repaints > 0);
     QCOMPARE(seen.drawn_by_the_pass, 0);
     // After the box the pass went on: the field reads 0, and the pass is drawn to its end.
-    QCOMPARE(f.Window().TextBox("Text1")->text(), QString("0"));
+    QCOMPARE(f.Window().TextBox(form4::Text1)->text(), QString("0"));
     QCOMPARE(f.Pixel(kAx, kAy), Rgb(QBColor(2)));
     QCOMPARE(f.Pixel(kTx, kTy), Rgb(QBColor(3)));
     QCOMPARE(f.Miocolor, std::int16_t{2});

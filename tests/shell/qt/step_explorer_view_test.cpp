@@ -133,7 +133,7 @@ void StepExplorerViewTest::FigureMarksThePassPointsAndGoesWithoutATrace() {
 void StepExplorerViewTest::StepOutsideTheFieldShowsOnlyWhatWasDrawn() {
     Explored f;
     // BC starts 270 right of the start of AB: at the first step C is outside, at x = 319.33.
-    f.Window().TextBox("Text6")->setText("270");
+    f.Window().TextBox(form4::Text6)->setText("270");
     // Each of the first steps reports C outside; every message box is answered.
     QTimer answer;
     answer.setInterval(5);
@@ -162,7 +162,7 @@ void StepExplorerViewTest::StepOutsideTheFieldShowsOnlyWhatWasDrawn() {
 void StepExplorerViewTest::KeysMoveThroughTheStepsWithAButtonFocused() {
     Explored f;
     f.Activate();
-    f.Focus("Command3");  // "ESCI"
+    f.Focus(form4::Command3);  // "ESCI"
     f.Key(Qt::Key_E, Qt::ControlModifier);
     const std::vector<std::pair<Qt::Key, int>> keys{
         {Qt::Key_Right, 1},     {Qt::Key_Right, 2},   {Qt::Key_Left, 1},  {Qt::Key_PageDown, 11},
@@ -178,7 +178,7 @@ void StepExplorerViewTest::KeysMoveThroughTheStepsWithAButtonFocused() {
     QCOMPARE(f.navigator.ended, 0);
     f.Key(Qt::Key_Space);
     QVERIFY(!f.Explorer().Playing());
-    QCOMPARE(QApplication::focusWidget(), f.Window().Control("Command3"));
+    QCOMPARE(QApplication::focusWidget(), f.Window().Control(form4::Command3));
 }
 
 void StepExplorerViewTest::FocusedTextFieldKeepsItsTypingKeys() {
@@ -186,8 +186,8 @@ void StepExplorerViewTest::FocusedTextFieldKeepsItsTypingKeys() {
     f.Activate();
     f.Key(Qt::Key_E, Qt::ControlModifier);
     f.Explorer().MoveBy(5);
-    f.Focus("Text1");
-    auto* field = f.Window().TextBox("Text1");
+    f.Focus(form4::Text1);
+    auto* field = f.Window().TextBox(form4::Text1);
     QCOMPARE(field->text(), QStringLiteral("0"));
     f.Key(Qt::Key_End);
     QCOMPARE(field->cursorPosition(), 1);
@@ -227,7 +227,7 @@ void StepExplorerViewTest::WheelOverTheDrawingMovesOneStepPerNotch() {
     f.Wheel(surface, drawing, -60);
     QCOMPARE(f.Explorer().Step(), 3);
     // Over a control the wheel is not the explorer's.
-    QWidget* button = f.Window().Control("Command5");
+    QWidget* button = f.Window().Control(form4::Command5);
     f.Wheel(button, button->rect().center(), -120);
     QCOMPARE(f.Explorer().Step(), 3);
 }
@@ -277,13 +277,13 @@ void StepExplorerViewTest::APassTurnsItOff() {
     f.Activate();
     f.Key(Qt::Key_E, Qt::ControlModifier);
     f.Key(Qt::Key_Space);
-    f.Click("Command5");  // "TRACCIA LE CURVE"
+    f.Click(form4::Command5);  // "TRACCIA LE CURVE"
     QVERIFY(!f.Explorer().On());
     QVERIFY(!f.view.Player().isActive());
     QVERIFY(!f.view.Action().isChecked());
     QCOMPARE(CountOf(f.Shown(), kCurveMark), 0);
     // Its keys are off with it.
-    f.Focus("Command5");
+    f.Focus(form4::Command5);
     const int step = f.Explorer().Step();
     f.Key(Qt::Key_Right);
     f.Key(Qt::Key_PageDown);
@@ -291,7 +291,7 @@ void StepExplorerViewTest::APassTurnsItOff() {
     // The drawing cleared turns it off too.
     f.Key(Qt::Key_E, Qt::ControlModifier);
     QVERIFY(f.Explorer().On());
-    f.Click("Command2");
+    f.Click(form4::Command2);
     QVERIFY(!f.Explorer().On());
 }
 
