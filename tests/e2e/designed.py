@@ -39,6 +39,12 @@ def rect(form, control):
     return left, top, design["width"], design["height"]
 
 
+def scroll_range(form, control):
+    """The scroll bar's designed (min, max) positions."""
+    design = _form(form)["controls"][control]
+    return design["min"], design["max"]
+
+
 def text_boxes(form):
     """The form's text boxes with their designed texts, in the layout's order."""
     return {name: design["caption"] for name, design in _form(form)["controls"].items()

@@ -47,7 +47,7 @@ void WriteForm(std::ostream& out, const FormLayout& layout) {
             << ", \"caption\": " << Quoted(control.caption) << ", \"left\": " << control.left
             << ", \"top\": " << control.top << ", \"width\": " << control.width
             << ", \"height\": " << control.height << ", \"parent\": " << Quoted(control.parent)
-            << "}";
+            << ", \"min\": " << control.min << ", \"max\": " << control.max << "}";
         separator = ",\n";
     }
     out << "\n      }\n    }";

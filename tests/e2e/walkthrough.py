@@ -99,9 +99,11 @@ def scroll_right_arrow(form2):
 
 
 def fitting_position(form2):
-    """The scroll position whose factor 0.51 + 0.02 p is nearest the client area's shape."""
+    """The scroll position whose factor 0.51 + 0.02 p is nearest the client area's shape, above
+    the refused first position and within the bar's range."""
     ratio = form2.geometry.height / form2.geometry.width
-    return min(max(round((ratio - 0.51) / 0.02), 2), 30)
+    first, last = designed.scroll_range("Form2", "HScroll1")
+    return min(max(round((ratio - 0.51) / 0.02), first + 1), last)
 
 
 def calibrate(case, run, form2):
