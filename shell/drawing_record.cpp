@@ -1,7 +1,5 @@
 #include "shell/drawing_record.h"
 
-#include <algorithm>
-
 namespace catena {
 
 void DrawingRecord::SetScale(const UserScale& scale) {
@@ -12,64 +10,37 @@ void DrawingRecord::SetScale(const UserScale& scale) {
     AddScaleEntry();
 }
 
-void DrawingRecord::AddPoint(float x, float y, int pen_width, std::optional<Colour> colour) {
-    AddHead(Entry::Point, pen_width, colour, kPointWords);
-    AddFloat(x);
-    AddFloat(y);
-}
-
-void DrawingRecord::AddLine(float x1, float y1, float x2, float y2, int pen_width,
-                            std::optional<Colour> colour) {
-    AddHead(Entry::Line, pen_width, colour, kLineWords);
-    AddFloat(x1);
-    AddFloat(y1);
-    AddFloat(x2);
-    AddFloat(y2);
-}
-
 void DrawingRecord::Clear() {
     // The memory goes too: a cleared drawing should not hold what the last one needed.
     std::vector<Block>().swap(blocks_);
+    next_ = end_ = last_entry_ = nullptr;
     calls_ = 0;
     AddScaleEntry();
 }
 
-void DrawingRecord::StartEntry(std::size_t words) {
-    if (blocks_.empty() || blocks_.back().size() + words > kBlockWords) {
-        blocks_.emplace_back().reserve(kBlockWords);
+void DrawingRecord::StartBlock() {
+    if (!blocks_.empty()) {
+        blocks_.back().size = static_cast<std::size_t>(next_ - blocks_.back().words.get());
     }
-    last_entry_ = blocks_.back().size();
-}
-
-void DrawingRecord::AddHead(Entry entry, int pen_width, std::optional<Colour> colour,
-                            std::size_t words) {
-    StartEntry(words);
-    Word head = static_cast<Word>(entry) << kEntryShift;
-    head |= static_cast<Word>(std::clamp(pen_width, 1, 3)) << kPenShift;
-    if (colour) {
-        head |= Word{colour->r} << 16 | Word{colour->g} << 8 | colour->b;
-    } else {
-        head |= kForeground;
-    }
-    Add(head);
-    ++calls_;
+    // Every word is written before it is read: the block needs no clearing.
+    Block& block = blocks_.emplace_back(Block{std::make_unique_for_overwrite<Word[]>(kBlockWords)});
+    next_ = block.words.get();
+    end_ = next_ + kBlockWords;
 }
 
 void DrawingRecord::AddScaleEntry() {
     // A scale that no call used is replaced: a form sets the width and then the height.
-    if (!blocks_.empty() && !blocks_.back().empty() &&
-        static_cast<Entry>(blocks_.back()[last_entry_] >> kEntryShift) == Entry::Scale) {
-        blocks_.back().resize(last_entry_);
+    if (last_entry_ && static_cast<Entry>(*last_entry_ >> kEntryShift) == Entry::Scale) {
+        next_ = last_entry_;
     }
-    StartEntry(kScaleWords);
-    Add(static_cast<Word>(Entry::Scale) << kEntryShift);
-    AddFloat(scale_.width);
-    AddFloat(scale_.height);
-    for (double value : {scale_.pixels_per_unit_x, scale_.pixels_per_unit_y}) {
-        for (Word half : std::bit_cast<std::array<Word, 2>>(value)) {
-            Add(half);
-        }
-    }
+    Word* entry = StartEntry(kScaleWords);
+    entry[0] = static_cast<Word>(Entry::Scale) << kEntryShift;
+    entry[1] = std::bit_cast<Word>(scale_.width);
+    entry[2] = std::bit_cast<Word>(scale_.height);
+    const auto x = std::bit_cast<std::array<Word, 2>>(scale_.pixels_per_unit_x);
+    const auto y = std::bit_cast<std::array<Word, 2>>(scale_.pixels_per_unit_y);
+    std::copy(x.begin(), x.end(), entry + 3);
+    std::copy(y.begin(), y.end(), entry + 5);
 }
 
 }  // namespace catena

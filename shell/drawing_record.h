@@ -5,13 +5,16 @@
 // A pass adds about a thousand calls and a session may add thousands of passes, so the calls are
 // packed into 32-bit words: a point takes 12 bytes, a line 20, a change of scale 28. The words
 // are kept in blocks of a fixed size, so that a long record never stops a pass to move itself
-// and holds at most one block more than it needs.
+// and holds at most one block more than it needs. A call is written straight into the room left
+// in the last block: one test for room, then its words.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,15 +47,33 @@ class DrawingRecord {
   public:
     // Empty, in the default scale until one is set.
     DrawingRecord() { AddScaleEntry(); }
+    // It writes through pointers into its own blocks.
+    DrawingRecord(const DrawingRecord&) = delete;
+    DrawingRecord& operator=(const DrawingRecord&) = delete;
 
     // The scale of the calls that follow; a scale equal to the one in force adds nothing.
     void SetScale(const UserScale& scale);
     const UserScale& Scale() const { return scale_; }
 
     // Pen widths outside 1 to 3 are held to the nearest of them, as the surface draws them.
-    void AddPoint(float x, float y, int pen_width, std::optional<Colour> colour);
+    // A pass adds a point for every dot it draws, so these stay inline.
+    void AddPoint(float x, float y, int pen_width, std::optional<Colour> colour) {
+        Word* entry = StartEntry(kPointWords);
+        entry[0] = Head(Entry::Point, pen_width, colour);
+        entry[1] = std::bit_cast<Word>(x);
+        entry[2] = std::bit_cast<Word>(y);
+        ++calls_;
+    }
     void AddLine(float x1, float y1, float x2, float y2, int pen_width,
-                 std::optional<Colour> colour);
+                 std::optional<Colour> colour) {
+        Word* entry = StartEntry(kLineWords);
+        entry[0] = Head(Entry::Line, pen_width, colour);
+        entry[1] = std::bit_cast<Word>(x1);
+        entry[2] = std::bit_cast<Word>(y1);
+        entry[3] = std::bit_cast<Word>(x2);
+        entry[4] = std::bit_cast<Word>(y2);
+        ++calls_;
+    }
     // Cls: no call is left; the scale stays in force.
     void Clear();
 
@@ -69,8 +90,11 @@ class DrawingRecord {
 
   private:
     using Word = std::uint32_t;
-    using Block = std::vector<Word>;
     static constexpr std::size_t kBlockWords = 16384;  // 64 KiB
+    struct Block {
+        std::unique_ptr<Word[]> words;
+        std::size_t size = 0;  // words in use, once the block is full; see Used
+    };
     // The first word of an entry: what it is, and for a point or a line its pen and colour.
     enum class Entry : std::uint32_t { Scale = 0, Point = 1, Line = 2 };
     static constexpr int kEntryShift = 28;
@@ -81,21 +105,41 @@ class DrawingRecord {
     static constexpr std::size_t kPointWords = 3;
     static constexpr std::size_t kLineWords = 5;
 
-    // Room for an entry of that many words in the last block; an entry never spans two.
-    void StartEntry(std::size_t words);
-    void AddHead(Entry entry, int pen_width, std::optional<Colour> colour, std::size_t words);
-    void Add(Word word) { blocks_.back().push_back(word); }
-    void AddFloat(float value) { Add(std::bit_cast<Word>(value)); }
-    void AddScaleEntry();
-    static float FloatAt(const Block& block, std::size_t at) {
-        return std::bit_cast<float>(block[at]);
+    static Word Head(Entry entry, int pen_width, std::optional<Colour> colour) {
+        const Word kind = static_cast<Word>(entry) << kEntryShift;
+        const Word pen = static_cast<Word>(std::clamp(pen_width, 1, 3)) << kPenShift;
+        const Word paint =
+            colour ? Word{colour->r} << 16 | Word{colour->g} << 8 | colour->b : kForeground;
+        return kind | pen | paint;
     }
-    static double DoubleAt(const Block& block, std::size_t at) {
-        return std::bit_cast<double>(std::array<Word, 2>{block[at], block[at + 1]});
+    // Room for an entry of that many words, in the last block unless a new one must start: an
+    // entry never spans two.
+    Word* StartEntry(std::size_t words) {
+        if (static_cast<std::size_t>(end_ - next_) < words) {
+            StartBlock();
+        }
+        last_entry_ = next_;
+        next_ += words;
+        return last_entry_;
+    }
+    void StartBlock();
+    void AddScaleEntry();
+    // The words in use in block i: the last one fills up to where the next entry goes.
+    std::size_t Used(std::size_t i) const {
+        return i + 1 == blocks_.size() ? static_cast<std::size_t>(next_ - blocks_[i].words.get())
+                                       : blocks_[i].size;
+    }
+    static float FloatAt(const Word* words, std::size_t at) {
+        return std::bit_cast<float>(words[at]);
+    }
+    static double DoubleAt(const Word* words, std::size_t at) {
+        return std::bit_cast<double>(std::array<Word, 2>{words[at], words[at + 1]});
     }
 
     std::vector<Block> blocks_;
-    std::size_t last_entry_ = 0;  // where the last entry starts in the last block
+    Word* next_ = nullptr;        // where the next entry goes in the last block
+    Word* end_ = nullptr;         // the end of the last block
+    Word* last_entry_ = nullptr;  // where the last entry starts
     UserScale scale_;
     std::size_t calls_ = 0;
 };
@@ -103,13 +147,15 @@ class DrawingRecord {
 template <typename F>
 void DrawingRecord::ForEach(F&& f) const {
     UserScale scale;  // every record starts with the scale in force
-    for (const Block& block : blocks_) {
-        for (std::size_t at = 0; at < block.size();) {
-            const Word head = block[at];
+    for (std::size_t i = 0; i < blocks_.size(); ++i) {
+        const Word* words = blocks_[i].words.get();
+        const std::size_t used = Used(i);
+        for (std::size_t at = 0; at < used;) {
+            const Word head = words[at];
             const auto entry = static_cast<Entry>(head >> kEntryShift);
             if (entry == Entry::Scale) {
-                scale = {FloatAt(block, at + 1), FloatAt(block, at + 2), DoubleAt(block, at + 3),
-                         DoubleAt(block, at + 5)};
+                scale = {FloatAt(words, at + 1), FloatAt(words, at + 2), DoubleAt(words, at + 3),
+                         DoubleAt(words, at + 5)};
                 at += kScaleWords;
                 continue;
             }
@@ -121,12 +167,12 @@ void DrawingRecord::ForEach(F&& f) const {
                            static_cast<std::uint8_t>(head >> 8), static_cast<std::uint8_t>(head)};
             }
             call.scale = &scale;
-            call.x1 = FloatAt(block, at + 1);
-            call.y1 = FloatAt(block, at + 2);
+            call.x1 = FloatAt(words, at + 1);
+            call.y1 = FloatAt(words, at + 2);
             if (entry == Entry::Line) {
                 call.kind = DrawnCall::Kind::Line;
-                call.x2 = FloatAt(block, at + 3);
-                call.y2 = FloatAt(block, at + 4);
+                call.x2 = FloatAt(words, at + 3);
+                call.y2 = FloatAt(words, at + 4);
                 at += kLineWords;
             } else {
                 at += kPointWords;

@@ -1,34 +1,8 @@
 #include "shell/qt/drawing_raster.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace catena {
-namespace {
-
-// The first pixel of a dot of that side centred on the coordinate, held near the device so that
-// a point far outside stays a whole number.
-int DotStart(double centre, int side, int extent) {
-    return static_cast<int>(
-        std::clamp(std::floor(centre - side / 2.0 + 0.5), -double(side), double(extent)));
-}
-
-}  // namespace
-
-bool IsFinite(QPointF point) {
-    return std::isfinite(point.x()) && std::isfinite(point.y());
-}
-
-int DotSide(int pen_width, double device_per_logical) {
-    return static_cast<int>(pen_width * device_per_logical);
-}
-
-QRect DotPixels(QPointF centre, int side, QSize device) {
-    return QRect(DotStart(centre.x(), side, device.width()),
-                 DotStart(centre.y(), side, device.height()), side, side) &
-           QRect(QPoint(0, 0), device);
-}
 
 std::optional<QLineF> LineInside(const QLineF& line, const QRectF& area) {
     const QPointF from = line.p1();

@@ -8,6 +8,8 @@
 #include <QPen>
 #include <QPointF>
 #include <QRect>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "shell/drawing_record.h"
@@ -19,14 +21,45 @@ inline QPointF Place(const UserScale& scale, float x, float y, double across, do
     return {x * scale.pixels_per_unit_x * across, y * scale.pixels_per_unit_y * down};
 }
 
-bool IsFinite(QPointF point);
+inline bool IsFinite(QPointF point) {
+    return std::isfinite(point.x()) && std::isfinite(point.y());
+}
 
 // The side of a dot of that pen, in whole device pixels.
-int DotSide(int pen_width, double device_per_logical);
+inline int DotSide(int pen_width, double device_per_logical) {
+    return static_cast<int>(pen_width * device_per_logical);
+}
+
+// The first pixel of a dot of that side whose unrounded start is that, held near the device so
+// that a point far outside stays a whole number.
+inline int DotStart(double start, int side, int extent) {
+    // Held first and rounded down after, which gives the same whole number as the other way
+    // round since the bounds are whole, and lets the rounding be a conversion to int.
+    const double held = std::clamp(start, -double(side), double(extent));
+    const int toward_zero = static_cast<int>(held);
+    return toward_zero - (toward_zero > held);
+}
 
 // The square of whole pixels that a dot of that side centred on the point fills, clipped to the
-// device; empty when none of it is on the device.
-QRect DotPixels(QPointF centre, int side, QSize device);
+// device; empty when none of it is on the device. Inline, since a pass places a thousand dots.
+inline QRect DotPixels(QPointF centre, int side, QSize device) {
+    const double x = centre.x() - side / 2.0 + 0.5;
+    const double y = centre.y() - side / 2.0 + 0.5;
+    // Most dots lie wholly on the device, where rounding down is a conversion and nothing is
+    // clipped.
+    if (x >= 0 && y >= 0 && x < device.width() - side + 1 && y < device.height() - side + 1) {
+        return {static_cast<int>(x), static_cast<int>(y), side, side};
+    }
+    const int left = DotStart(x, side, device.width());
+    const int top = DotStart(y, side, device.height());
+    const QPoint first(std::max(left, 0), std::max(top, 0));
+    const QPoint last(std::min(left + side, device.width()) - 1,
+                      std::min(top + side, device.height()) - 1);
+    if (first.x() > last.x() || first.y() > last.y()) {
+        return {};
+    }
+    return {first, last};
+}
 
 // The part of the line inside the area, or nothing (Liang-Barsky). Lines from far outside would
 // otherwise overflow the rasteriser's coordinates. An end cut at an edge takes that edge's

@@ -1,18 +1,23 @@
 #include "shell/qt/drawing_surface.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "shell/qt/drawing_raster.h"
 #include "shell/qt/twips.h"
 
 namespace catena {
 namespace {
 
 constexpr double kCentimetresPerInch = 2.54;
+
+// Posted to the surface to hand Qt the tiles that wait for a repaint.
+const auto kAskForRepaint = static_cast<QEvent::Type>(QEvent::registerEventType());
 
 bool IsUsableExtent(float extent) {
     return std::isfinite(extent) && extent > 0;
@@ -44,6 +49,7 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     const double y = logicalDpiY() / kTwipsPerInch;
     SetScale({static_cast<float>(width() / x), static_cast<float>(height() / y), x, y});
     CoverClientArea(Fit::Trim);
+    KeepForeground();
 }
 
 void DrawingSurface::SetScale(const UserScale& scale) {
@@ -83,6 +89,7 @@ void DrawingSurface::SetScaleHeight(float height) {
 
 void DrawingSurface::SetDrawWidth(int width) {
     draw_width_ = std::clamp(width, 1, 3);
+    dot_side_ = DotSide(draw_width_, ratio_);
 }
 
 QColor DrawingSurface::Foreground() const {
@@ -98,16 +105,17 @@ void DrawingSurface::SetOverlay(DrawingOverlay overlay) {
     RepaintAll();
 }
 
-QPointF DrawingSurface::ToDevice(float x, float y) const {
-    return Place(scale_, x, y, ratio_, ratio_);
-}
-
-QRgb DrawingSurface::PenColour(std::optional<Colour> colour) const {
-    return colour ? qRgb(colour->r, colour->g, colour->b) : Foreground().rgb();
+void DrawingSurface::KeepForeground() {
+    const QPalette& colours = palette();
+    const QRgb active = colours.color(QPalette::Active, QPalette::WindowText).rgb();
+    const QRgb inactive = colours.color(QPalette::Inactive, QPalette::WindowText).rgb();
+    const QRgb disabled = colours.color(QPalette::Disabled, QPalette::WindowText).rgb();
+    kept_foreground_ =
+        active == inactive ? std::optional(KeptForeground{active, disabled}) : std::nullopt;
 }
 
 // The picture is kept covering the client area by the resize and paint events, so a dot only
-// draws: a pass plots hundreds of them.
+// draws: a pass plots a thousand of them.
 void DrawingSurface::PSet(float x, float y, std::optional<Colour> colour) {
     record_.AddPoint(x, y, draw_width_, colour);
     const QPointF centre = ToDevice(x, y);
@@ -116,13 +124,24 @@ void DrawingSurface::PSet(float x, float y, std::optional<Colour> colour) {
     }
     // A square dot of the pen's width, on whole device pixels, centred on the pixel that holds
     // the point, straight into the pixels.
-    const QRect dot = DotPixels(centre, DotSide(draw_width_, ratio_), picture_.size());
-    const QRgb pixel = PenColour(colour);
-    for (int row = dot.top(); row <= dot.bottom(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(picture_.scanLine(row));
-        std::fill(line + dot.left(), line + dot.right() + 1, pixel);
+    const Pixels& pixels = PicturePixels();
+    const QRect dot = DotPixels(centre, dot_side_, pixels.size);
+    if (dot.isEmpty()) {
+        return;
     }
-    Repaint(dot);
+    const QRgb pixel = PenColour(colour);
+    auto* first = reinterpret_cast<QRgb*>(pixels.bits + dot.top() * pixels.stride) + dot.left();
+    if (dot.width() == 1 && dot.height() == 1) {
+        *first = pixel;  // a pen of one pixel at one device pixel per pixel
+    } else {
+        for (int rows = dot.height(); rows > 0; --rows) {
+            std::fill_n(first, dot.width(), pixel);
+            first = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(first) + pixels.stride);
+        }
+    }
+    if (!DotWaits(dot)) {
+        Repaint(dot);
+    }
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
@@ -137,6 +156,7 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<
     if (!inside) {
         return;
     }
+    pixels_ = {};
     QPainter painter(&picture_);
     painter.setPen(LinePen(QColor::fromRgb(PenColour(colour)), pen));
     painter.drawLine(*inside);
@@ -148,11 +168,12 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<
 
 void DrawingSurface::Cls() {
     record_.Clear();
+    pixels_ = {};
     picture_.fill(Background());
     Repaint(picture_.rect());
 }
 
-void DrawingSurface::Repaint(const QRect& device_area) {
+void DrawingSurface::Repaint(QRect device_area) {
     // Only the part drawn on since the last repaint, by the tiles that it touches.
     if (device_area.isEmpty()) {
         return;
@@ -163,22 +184,69 @@ void DrawingSurface::Repaint(const QRect& device_area) {
                                                QSizeF(device_area.size()) / ratio_)
                                             .toAlignedRect();
     const QRect area = logical.adjusted(-1, -1, 1, 1);
-    for (const QRect& tiles : unpainted_.Add(area, size())) {
-        update(Uncovered(tiles));
+    if (unpainted_.AllWaiting(area, size())) {
+        return;
     }
+    const std::vector<QRect>& tiles = unpainted_.Add(area, size());
+    if (tiles.empty()) {
+        return;
+    }
+    if (unasked_.asking) {
+        unasked_.tiles.insert(unasked_.tiles.end(), tiles.begin(), tiles.end());
+        return;
+    }
+    // The first tiles since the event loop's last turn are handed to Qt at once, which schedules
+    // the repaint; the rest wait for the event posted here, which Qt handles before that
+    // repaint, and go to Qt together.
+    QRegion region;
+    for (const QRect& run : tiles) {
+        region += run;
+    }
+    UpdateUncovered(region);
+    unasked_.asking = true;
+    QCoreApplication::postEvent(this, new QEvent(kAskForRepaint), Qt::HighEventPriority);
 }
 
-QRegion DrawingSurface::Uncovered(const QRect& area) const {
+void DrawingSurface::AskForRepaint() {
+    unasked_.asking = false;
+    if (unasked_.tiles.empty()) {
+        return;
+    }
+    // Row by row, left to right: Qt appends each rectangle to the region instead of merging it.
+    std::sort(unasked_.tiles.begin(), unasked_.tiles.end(), [](const QRect& a, const QRect& b) {
+        return std::pair(a.top(), a.left()) < std::pair(b.top(), b.left());
+    });
+    QRegion region;
+    for (const QRect& run : unasked_.tiles) {
+        region += run;
+    }
+    unasked_.tiles.clear();
+    UpdateUncovered(region);
+}
+
+void DrawingSurface::UpdateUncovered(QRegion region) {
     // The controls on the surface hide the drawing beneath them, and Qt would repaint every
-    // control that the area touches, styles, captions and all, for nothing.
-    QRegion uncovered(area);
+    // control that the region touches, styles, captions and all, for nothing.
+    const QRect bounds = region.boundingRect();
     for (const QObject* child : children()) {
-        const auto* control = qobject_cast<const QWidget*>(child);
-        if (control && control->isVisible() && control->autoFillBackground()) {
-            uncovered -= control->geometry();
+        if (!child->isWidgetType()) {
+            continue;
+        }
+        const auto* control = static_cast<const QWidget*>(child);
+        if (control->isVisible() && control->geometry().intersects(bounds) &&
+            control->autoFillBackground()) {
+            region -= control->geometry();
         }
     }
-    return uncovered;
+    update(region);
+}
+
+bool DrawingSurface::event(QEvent* event) {
+    if (event->type() == kAskForRepaint) {
+        AskForRepaint();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void DrawingSurface::CoverClientArea(Fit fit) {
@@ -202,8 +270,17 @@ void DrawingSurface::CoverClientArea(Fit fit) {
         QPainter painter(&covering);
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(kept)), picture_);
     }
+    pixels_ = {};
     picture_ = covering;
     ratio_ = ratio;
+    dot_side_ = DotSide(draw_width_, ratio_);
+}
+
+void DrawingSurface::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        KeepForeground();
+    }
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event) {
@@ -215,6 +292,7 @@ void DrawingSurface::resizeEvent(QResizeEvent* event) {
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     CoverClientArea(Fit::Grow);
     unpainted_.Clear();
+    pixels_ = {};  // the painter may share the picture while it draws
     // The picture is in device pixels, so each of its pixels lands on one pixel of the screen.
     // The rectangles are copied one by one: their bounds may span the whole window. Beyond a
     // picture held smaller than the window, the background.

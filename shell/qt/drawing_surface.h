@@ -10,9 +10,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "shell/drawing_record.h"
 #include "shell/qt/drawing_export.h"
+#include "shell/qt/drawing_raster.h"
 #include "shell/qt/repaint_tiles.h"
 #include "shell/runtime.h"
 #include "shell/values.h"
@@ -49,7 +51,10 @@ class DrawingSurface : public QWidget {
     void Cls();
 
     // The retained picture, in device pixels, and its device pixels per logical pixel.
-    const QImage& Picture() const { return picture_; }
+    const QImage& Picture() const {
+        pixels_ = {};  // the caller may keep a copy, which the next dot must not draw into
+        return picture_;
+    }
     qreal PictureRatio() const { return ratio_; }
     // Every drawing call since the last Cls.
     const DrawingRecord& Record() const { return record_; }
@@ -65,6 +70,8 @@ class DrawingSurface : public QWidget {
     void RepaintAll() { update(); }
 
   protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -74,21 +81,68 @@ class DrawingSurface : public QWidget {
     enum class Fit { Grow, Trim };
     void CoverClientArea(Fit fit);
     // Schedules the repaint of what was drawn, given in device pixels.
-    void Repaint(const QRect& device_area);
-    // The part of the area, in logical pixels, that no control on the surface covers.
-    QRegion Uncovered(const QRect& area) const;
-    QPointF ToDevice(float x, float y) const;
-    QRgb PenColour(std::optional<Colour> colour) const;
+    void Repaint(QRect device_area);
+    // Hands Qt the tiles drawn on since the first ones of this turn of the event loop.
+    void AskForRepaint();
+    // Schedules the repaint of the part of the region, in logical pixels, that no control on the
+    // surface covers.
+    void UpdateUncovered(QRegion region);
+    // The helpers of a dot are inline: a pass draws a thousand dots, and its time is theirs.
+    QPointF ToDevice(float x, float y) const { return Place(scale_, x, y, ratio_, ratio_); }
+    // The foreground as pixels, kept while the palette stays, when the window's being active or
+    // not does not change it; otherwise the palette is asked at each call, in the present state.
+    void KeepForeground();
+    QRgb PenColour(std::optional<Colour> colour) const {
+        if (colour) {
+            return qRgb(colour->r, colour->g, colour->b);
+        }
+        if (kept_foreground_) {
+            return isEnabled() ? kept_foreground_->enabled : kept_foreground_->disabled;
+        }
+        return Foreground().rgb();
+    }
+    // The picture's pixels, for dots: asked of the picture (which detaches it from any copy)
+    // at the first dot after the picture may have been shared or changed by other means.
+    struct Pixels {
+        uchar* bits = nullptr;
+        qsizetype stride = 0;
+        QSize size;
+    };
+    const Pixels& PicturePixels() {
+        if (!pixels_.bits) {
+            pixels_ = {picture_.bits(), picture_.bytesPerLine(), picture_.size()};
+        }
+        return pixels_;
+    }
+    // True when a dot on those device pixels needs no new repaint: at one device pixel per
+    // pixel, its tiles wait already.
+    bool DotWaits(QRect dot) const {
+        return ratio_ == 1 && unpainted_.AllWaiting(dot.adjusted(-1, -1, 1, 1), size());
+    }
     void SetScale(const UserScale& scale);
 
     QImage picture_;
+    mutable Pixels pixels_;  // none until a dot asks for them
     DrawingRecord record_;
     RepaintTiles unpainted_;  // drawn on since the last repaint
     QTimer resize_settled_;
     DrawingOverlay overlay_;
+    struct KeptForeground {
+        QRgb enabled;
+        QRgb disabled;
+    };
+    std::optional<KeptForeground> kept_foreground_;
+    // Tiles that wait for a repaint that Qt was not asked for yet: Qt's own region of what waits
+    // merges each rectangle into all it holds, which would cost more than the drawing.
+    struct Unasked {
+        std::vector<QRect> tiles;
+        bool asking = false;  // the event that hands them over is posted
+    };
+    Unasked unasked_;
     qreal ratio_ = 1;
     UserScale scale_;
     int draw_width_ = 1;
+    int dot_side_ = 1;  // device pixels, for the pen and the pixel ratio
 };
 
 }  // namespace catena

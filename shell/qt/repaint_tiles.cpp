@@ -15,7 +15,7 @@ const std::vector<QRect>& RepaintTiles::Add(const QRect& area, QSize extent) {
         columns_ = TilesFor(extent.width());
         waiting_.assign(static_cast<std::size_t>(columns_) *
                             static_cast<std::size_t>(TilesFor(extent.height())),
-                        false);
+                        0);
     }
     added_.clear();
     const QRect widget(QPoint(0, 0), extent_);
@@ -26,13 +26,14 @@ const std::vector<QRect>& RepaintTiles::Add(const QRect& area, QSize extent) {
     const int first_column = inside.left() / kSide;
     const int last_column = inside.right() / kSide;
     for (int row = inside.top() / kSide; row <= inside.bottom() / kSide; ++row) {
+        std::uint8_t* tiles = waiting_.data() + Index(0, static_cast<unsigned>(row));
         for (int column = first_column; column <= last_column; ++column) {
-            if (Waiting(column, row)) {
+            if (tiles[column]) {
                 continue;
             }
             const int run_start = column;
-            for (; column <= last_column && !Waiting(column, row); ++column) {
-                Waiting(column, row) = true;
+            for (; column <= last_column && !tiles[column]; ++column) {
+                tiles[column] = 1;
             }
             added_.push_back(
                 QRect(run_start * kSide, row * kSide, (column - run_start) * kSide, kSide) &
@@ -43,12 +44,7 @@ const std::vector<QRect>& RepaintTiles::Add(const QRect& area, QSize extent) {
 }
 
 void RepaintTiles::Clear() {
-    waiting_.assign(waiting_.size(), false);
-}
-
-std::vector<bool>::reference RepaintTiles::Waiting(int column, int row) {
-    return waiting_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
-                    static_cast<std::size_t>(column)];
+    std::fill(waiting_.begin(), waiting_.end(), 0);
 }
 
 }  // namespace catena
