@@ -41,14 +41,18 @@ inline int DotStart(double start, int side, int extent) {
 }
 
 // The square of whole pixels that a dot of that side centred on the point fills, clipped to the
-// device; empty when none of it is on the device. Inline, since a pass places a thousand dots.
+// device; empty when none of it is on the device or the point is not finite. Inline, since a
+// pass places a thousand dots.
 inline QRect DotPixels(QPointF centre, int side, QSize device) {
     const double x = centre.x() - side / 2.0 + 0.5;
     const double y = centre.y() - side / 2.0 + 0.5;
     // Most dots lie wholly on the device, where rounding down is a conversion and nothing is
-    // clipped.
+    // clipped; no comparison holds for a coordinate that is not a number.
     if (x >= 0 && y >= 0 && x < device.width() - side + 1 && y < device.height() - side + 1) {
         return {static_cast<int>(x), static_cast<int>(y), side, side};
+    }
+    if (!IsFinite(centre)) {
+        return {};
     }
     const int left = DotStart(x, side, device.width());
     const int top = DotStart(y, side, device.height());

@@ -118,26 +118,31 @@ void DrawingSurface::KeepForeground() {
 // draws: a pass plots a thousand of them.
 void DrawingSurface::PSet(float x, float y, std::optional<Colour> colour) {
     record_.AddPoint(x, y, draw_width_, colour);
-    const QPointF centre = ToDevice(x, y);
-    if (!IsFinite(centre)) {
-        return;
-    }
     // A square dot of the pen's width, on whole device pixels, centred on the pixel that holds
     // the point, straight into the pixels.
     const Pixels& pixels = PicturePixels();
-    const QRect dot = DotPixels(centre, dot_side_, pixels.size);
+    const QRect dot = DotPixels(ToDevice(x, y), dot_side_, pixels.size);
     if (dot.isEmpty()) {
         return;
     }
     const QRgb pixel = PenColour(colour);
-    auto* first = reinterpret_cast<QRgb*>(pixels.bits + dot.top() * pixels.stride) + dot.left();
-    if (dot.width() == 1 && dot.height() == 1) {
-        *first = pixel;  // a pen of one pixel at one device pixel per pixel
-    } else {
-        for (int rows = dot.height(); rows > 0; --rows) {
-            std::fill_n(first, dot.width(), pixel);
-            first = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(first) + pixels.stride);
+    auto* row = reinterpret_cast<QRgb*>(pixels.bits + dot.top() * pixels.stride) + dot.left();
+    for (int rows = dot.height(); rows > 0; --rows) {
+        // The pens' widths at one device pixel per pixel need no loop along the row.
+        switch (dot.width()) {
+            case 3:
+                row[2] = pixel;
+                [[fallthrough]];
+            case 2:
+                row[1] = pixel;
+                [[fallthrough]];
+            case 1:
+                row[0] = pixel;
+                break;
+            default:
+                std::fill_n(row, dot.width(), pixel);
         }
+        row = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(row) + pixels.stride);
     }
     if (!DotWaits(dot)) {
         Repaint(dot);

@@ -34,15 +34,19 @@ QRect BoundsOf(const QImage& picture, QRgb colour, int* count = nullptr) {
     return bounds;
 }
 
-// Counts the paint events that a widget receives.
+// Counts the paint events that a widget receives, and what they painted.
 class PaintCounter : public QObject {
   public:
     explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int count = 0;
+    QRegion painted;
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint) {
+            ++count;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
         return false;
     }
 };
@@ -62,6 +66,10 @@ class DrawingSurfaceTest : public QObject {
     void LineIsAsWideAsThePen_data();
     void LineIsAsWideAsThePen();
     void WithoutAColourTheForegroundIsUsed();
+    void ForegroundFollowsThePaletteWhereverItIsSet_data();
+    void ForegroundFollowsThePaletteWhereverItIsSet();
+    void ACopyOfThePictureKeepsWhatItShowed();
+    void EveryDotIsRepaintedHoweverManyTilesADrawingTouches();
     void ClsErasesToTheBackground();
     void GrowingKeepsTheDrawingAndTheScale();
     void ShrinkingAndGrowingWhileResizingLosesNothing();
@@ -184,6 +192,87 @@ void DrawingSurfaceTest::WithoutAColourTheForegroundIsUsed() {
     const QImage& picture = surface_->Picture();
     QCOMPARE(picture.pixel(QPoint(100, 100) * ratio_), qRgb(0, 128, 0));
     QCOMPARE(picture.pixel(QPoint(300, 225) * ratio_), qRgb(0, 128, 0));
+}
+
+void DrawingSurfaceTest::ForegroundFollowsThePaletteWhereverItIsSet_data() {
+    QTest::addColumn<bool>("on_window");
+    QTest::addColumn<bool>("inactive_differs");
+    QTest::addRow("on the surface") << false << false;
+    QTest::addRow("on its window") << true << false;
+    QTest::addRow("on its window, another colour when inactive") << true << true;
+}
+
+// The foreground of a dot is kept between palette changes; every change, on the surface or
+// inherited from its window, must reach the next dot, and a palette whose colour depends on the
+// window's being active draws in the colour of the moment.
+void DrawingSurfaceTest::ForegroundFollowsThePaletteWhereverItIsSet() {
+    QFETCH(bool, on_window);
+    QFETCH(bool, inactive_differs);
+    QWidget window;
+    auto* surface = new DrawingSurface(&window);
+    window.resize(600, 450);
+    surface->resize(600, 450);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    surface->SetScaleWidth(600);
+    surface->SetScaleHeight(450);
+    QWidget& holder = on_window ? window : *surface;
+    const qreal ratio = surface->PictureRatio();
+    float x = 100;
+    for (const QColor& colour : {QColor(0, 128, 0), QColor(128, 0, 0)}) {
+        QPalette palette = holder.palette();
+        palette.setColor(QPalette::WindowText, colour);
+        if (inactive_differs) {
+            palette.setColor(QPalette::Inactive, QPalette::WindowText, Qt::blue);
+        }
+        holder.setPalette(palette);
+        surface->PSet(x, 100, std::nullopt);
+        const QRgb expected = surface->palette().color(QPalette::WindowText).rgb();
+        QVERIFY(inactive_differs || expected == colour.rgb());
+        QCOMPARE(surface->Picture().pixel(QPoint(int(x), 100) * ratio), expected);
+        x += 50;
+    }
+}
+
+// A dot goes straight into the picture's pixels, which a copy handed out before must not see.
+void DrawingSurfaceTest::ACopyOfThePictureKeepsWhatItShowed() {
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    surface_->SetDrawWidth(1);
+    surface_->PSet(100, 100, kNavy);
+    const QImage copy = surface_->Picture();
+    surface_->PSet(200, 100, kNavy);
+    QCOMPARE(copy.pixel(QPoint(100, 100) * ratio_), kNavyRgb);
+    QCOMPARE(copy.pixel(QPoint(200, 100) * ratio_), background_);
+    QCOMPARE(surface_->Picture().pixel(QPoint(200, 100) * ratio_), kNavyRgb);
+}
+
+// The tiles that a drawing starts to wait on are handed to Qt after the first ones, together:
+// the repaint must still cover every pixel drawn, by dots on tiles far apart and by a line.
+void DrawingSurfaceTest::EveryDotIsRepaintedHoweverManyTilesADrawingTouches() {
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    PaintCounter paints(surface_);
+    QCoreApplication::processEvents();
+    paints.painted = QRegion();
+    for (int width : {1, 2, 3}) {
+        surface_->SetDrawWidth(width);
+        for (int i = 0; i < 12; ++i) {
+            surface_->PSet(25.0f + 47 * i, 30.0f + 33 * i + 5 * width, kNavy);
+        }
+    }
+    surface_->Line(590, 10, 400, 440, kNavy);
+    QRegion drawn;
+    const QImage& picture = surface_->Picture();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) == kNavyRgb) {
+                drawn += QRect(QPoint(int(x / ratio_), int(y / ratio_)), QSize(1, 1));
+            }
+        }
+    }
+    QVERIFY(!drawn.isEmpty());
+    QTRY_VERIFY(paints.painted.intersected(drawn) == drawn);
 }
 
 void DrawingSurfaceTest::ClsErasesToTheBackground() {
