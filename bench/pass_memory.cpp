@@ -1,7 +1,8 @@
 // Memory over many passes: the plot window on screen, as in the running program, draws and
 // shows 10,000 passes; the heap in use and the resident size are reported before and after.
 // Each pass draws into the same retained picture, so nothing should grow but the vector record
-// of the drawing, whose own size is reported and set apart: the exports are made from it.
+// of the drawing, which the exports are made from, and the list of the passes since the drawing
+// was last cleared, which the legend shows: their own sizes are reported and set apart.
 //
 // Qt's painting threads come and go and leave the heap some tens of kilobytes up or down, so
 // growth is judged against what a leak would cost: one block left behind by every pass is at
@@ -89,8 +90,16 @@ int main(int argc, char** argv) {
                 kWarmUpPasses, record.Calls(), record_bytes(),
                 double(record_bytes()) / double(record.Calls()));
 
+    const auto& summaries = measured.plot.Summaries();
+    const auto summary_bytes = [&] {
+        return static_cast<long long>(summaries.capacity() * sizeof(summaries.front()));
+    };
+    std::printf("legend after %d passes: %zu passes in %lld bytes, %zu bytes a pass\n",
+                kWarmUpPasses, summaries.size(), summary_bytes(), sizeof(summaries.front()));
+
     const long long heap_before = HeapInUse();
     const long long record_before = record_bytes();
+    const long long summaries_before = summary_bytes();
     const long long rss_before = StatusKilobytes("VmRSS");
     for (int i = 1; i <= kPasses; ++i) {
         pass();
@@ -101,19 +110,21 @@ int main(int argc, char** argv) {
     }
     const long long heap_after = HeapInUse();
     const long long record_growth = record_bytes() - record_before;
+    const long long summaries_growth = summary_bytes() - summaries_before;
+    const long long rest = heap_after - heap_before - record_growth - summaries_growth;
     const long long rss_after = StatusKilobytes("VmRSS");
 
     std::printf("passes measured: %d (after %d to warm up)\n", kPasses, kWarmUpPasses);
     std::printf(
         "heap in use: %lld bytes before, %lld after, growth %lld, of which the record "
-        "%lld, the rest %lld\n",
-        heap_before, heap_after, heap_after - heap_before, record_growth,
-        heap_after - heap_before - record_growth);
+        "%lld, the legend's passes %lld, the rest %lld\n",
+        heap_before, heap_after, heap_after - heap_before, record_growth, summaries_growth, rest);
     std::printf("VmRSS: %lld kB before, %lld kB after, growth %lld kB\n", rss_before, rss_after,
                 rss_after - rss_before);
-    const bool grew = heap_after - heap_before - record_growth >= kSmallestBlock * kPasses;
+    const bool grew = rest >= kSmallestBlock * kPasses;
     std::printf("%s\n", grew ? "GROWTH: the heap grew by a block or more per pass"
-                             : "no growth apart from the record: less than one block per pass");
+                             : "no growth apart from the record and the legend's passes: less "
+                               "than one block per pass");
 
     // A large resize and back, then time for the resize to settle.
     const long long heap_before_resize = HeapInUse();
