@@ -15,6 +15,7 @@
 
 #include "shell/qt/caption_wrapping.h"
 #include "shell/qt/form_fonts.h"
+#include "shell/qt/qt_colour.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/title_document_view.h"
 #include "shell/qt/twips.h"
@@ -25,10 +26,6 @@ namespace {
 bool TakesFocus(ControlKind kind) {
     return kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
            kind == ControlKind::HScrollBar;
-}
-
-QColor ToQColor(Colour colour) {
-    return QColor(colour.r, colour.g, colour.b);
 }
 
 // The layout's colours on the palette roles that the control paints its text and face with.

@@ -1,5 +1,6 @@
 #include "shell/qt/pass_legend.h"
 
+#include "shell/qt/qt_colour.h"
 #include "shell/qt/qt_text.h"
 #include "shell/values.h"
 
@@ -28,10 +29,6 @@ QString LineModeText(LineMode mode) {
             return "II° livello";
     }
     return {};
-}
-
-QColor ToQColor(Colour colour) {
-    return QColor(colour.r, colour.g, colour.b);
 }
 
 }  // namespace

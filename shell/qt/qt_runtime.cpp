@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <utility>
 
+#include "shell/qt/qt_colour.h"
 #include "shell/qt/qt_text.h"
 
 namespace catena {
@@ -92,7 +93,7 @@ void QtRuntime::SetBackColor(std::string_view control, Colour colour) {
         role = QPalette::Button;
     }
     QPalette palette = widget->palette();
-    palette.setColor(role, QColor(colour.r, colour.g, colour.b));
+    palette.setColor(role, ToQColor(colour));
     widget->setPalette(palette);
 }
 

@@ -25,23 +25,6 @@ constexpr Colour kNavy{0, 0, 128};
 constexpr QRgb kNavyRgb = 0xff000080;
 constexpr QRgb kRedRgb = 0xffff0000;
 
-QRect BoundsOf(const QImage& image, QRgb colour, int* count = nullptr) {
-    QRect bounds;
-    int found = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) == colour) {
-                bounds |= QRect(x, y, 1, 1);
-                ++found;
-            }
-        }
-    }
-    if (count) {
-        *count = found;
-    }
-    return bounds;
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "shell/qt/drawing_surface.h"
+#include "tests/shell/qt/picture_pixels.h"
 #include "tests/shell/qt/qt_test_main.h"
 
 namespace catena {
@@ -15,24 +16,6 @@ namespace {
 
 constexpr Colour kNavy{0, 0, 128};
 constexpr QRgb kNavyRgb = 0xff000080;
-
-// The device pixels of that colour.
-QRect BoundsOf(const QImage& picture, QRgb colour, int* count = nullptr) {
-    QRect bounds;
-    int found = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (picture.pixel(x, y) == colour) {
-                bounds |= QRect(x, y, 1, 1);
-                ++found;
-            }
-        }
-    }
-    if (count) {
-        *count = found;
-    }
-    return bounds;
-}
 
 // Counts the paint events that a widget receives, and what they painted.
 class PaintCounter : public QObject {

@@ -13,6 +13,7 @@
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
 #include "shell/qt/form_host.h"
+#include "tests/shell/qt/picture_pixels.h"
 
 namespace catena {
 
@@ -26,17 +27,6 @@ class RecordingNavigator : public Navigator {
 
 inline QRgb Rgb(Colour colour) {
     return qRgb(colour.r, colour.g, colour.b);
-}
-
-// How many pixels of the picture are of that colour.
-inline int CountOf(const QImage& picture, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            count += picture.pixel(x, y) == colour;
-        }
-    }
-    return count;
 }
 
 struct PlotWindowFixture {
