@@ -11,8 +11,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <chrono>
 #include <cstdlib>
@@ -60,6 +62,14 @@ struct ShownForm {
         UntilDrawn();
     }
 
+    // The event loop left to wait for the user, as it always is before a click: it runs until
+    // it would block, and a timer that is due at once wakes it.
+    static void UntilTheUserClicks() {
+        QEventLoop waiting;
+        QTimer::singleShot(0, &waiting, &QEventLoop::quit);
+        waiting.exec();
+    }
+
     // The whole client area repainted, as after the window was covered.
     void RepaintAll() {
         window.Surface().repaint();
@@ -92,6 +102,7 @@ struct ShownForm {
 };
 
 void PassDrawnAndShown(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     ShownForm form(kForm4Layout);
     if (!form.OnScreenOrSkip(state)) {
         return;
@@ -99,11 +110,14 @@ void PassDrawnAndShown(benchmark::State& state) {
     MeasuredPlot measured(form.runtime);
     form.Show();
     for (auto _ : state) {
+        ShownForm::UntilTheUserClicks();
+        const Clock::time_point click = Clock::now();
         measured.Pass();
         form.Show();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - click).count());
     }
 }
-BENCHMARK(PassDrawnAndShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PassDrawnAndShown)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The figure above without its repaint: the pass into the picture alone.
 void PassIntoPicture(benchmark::State& state) {
@@ -121,7 +135,8 @@ BENCHMARK(PassIntoPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
 // picture; "null" is the pass on the null adapter and "ratio" the one against the other. The
 // repaint of what the pass drew is left out of the time, but runs between the two passes, as
 // the event loop's turn after a click, so that each pass into the picture finds no tile waiting
-// and each pass follows other work, as after a click.
+// and each pass follows other work; and each pass comes after the event loop has waited for
+// the user, as every click does.
 void PassIntoPictureAgainstNull(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     ShownForm form(kForm4Layout);
@@ -135,17 +150,19 @@ void PassIntoPictureAgainstNull(benchmark::State& state) {
     std::chrono::duration<double> screen_time{};
     std::chrono::duration<double> null_time{};
     for (auto _ : state) {
+        ShownForm::UntilTheUserClicks();
         const Clock::time_point start = Clock::now();
         on_screen.Pass();
         const Clock::time_point drawn = Clock::now();
         form.Show();
-        const Clock::time_point shown = Clock::now();
+        ShownForm::UntilTheUserClicks();
+        const Clock::time_point waited = Clock::now();
         on_null.Pass();
         benchmark::DoNotOptimize(on_null.Miocolor);
         const Clock::time_point passed = Clock::now();
         state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
         screen_time += drawn - start;
-        null_time += passed - shown;
+        null_time += passed - waited;
     }
     state.counters["null"] = benchmark::Counter(
         null_time.count() * 1e6, benchmark::Counter::kAvgIterations);  // microseconds
