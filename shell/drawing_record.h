@@ -5,8 +5,13 @@
 // A pass adds about a thousand calls and a session may add thousands of passes, so the calls are
 // packed into 32-bit words: a point takes 12 bytes, a line 20, a change of scale 28. The words
 // are kept in blocks of a fixed size, so that a long record never stops a pass to move itself
-// and holds at most one block more than it needs. A call is written straight into the room left
-// in the last block: one test for room, then its words.
+// and holds at most one block more than it needs, two once it has prepared room (below). A call is
+// written straight into the room left in the last block: one test for room, then its words.
+//
+// The first write into fresh memory stops the program while the kernel finds a page for it, a
+// few times a pass. So while nothing else waits, the record can make ready the memory that a
+// drawing like the last one will take, and the pass that the user waits for writes into pages
+// that are there already.
 #pragma once
 
 #include <algorithm>
@@ -77,11 +82,17 @@ class DrawingRecord {
     // Cls: no call is left; the scale stays in force.
     void Clear();
 
+    // Touches the memory that as many words as were added since the last call will take, up to
+    // a block, taking the block after the last one now if they would not fit in it; with nothing
+    // added since, the room of the last drawing that added some. The calls kept are unchanged.
+    void PrepareRoomLikeTheLast();
+
     // Points and lines recorded.
     std::size_t Calls() const { return calls_; }
     // What the record holds on the heap.
     std::size_t Bytes() const {
-        return blocks_.capacity() * sizeof(Block) + blocks_.size() * kBlockWords * sizeof(Word);
+        return blocks_.capacity() * sizeof(Block) +
+               (blocks_.size() + (spare_ ? 1 : 0)) * kBlockWords * sizeof(Word);
     }
 
     // Calls f(const DrawnCall&) for every point and line, in the order drawn.
@@ -124,6 +135,8 @@ class DrawingRecord {
     }
     void StartBlock();
     void AddScaleEntry();
+    // Words written into all blocks, up to where the next entry goes.
+    std::size_t WordsInUse() const;
     // The words in use in block i: the last one fills up to where the next entry goes.
     std::size_t Used(std::size_t i) const {
         return i + 1 == blocks_.size() ? static_cast<std::size_t>(next_ - blocks_[i].words.get())
@@ -140,6 +153,13 @@ class DrawingRecord {
     Word* next_ = nullptr;        // where the next entry goes in the last block
     Word* end_ = nullptr;         // the end of the last block
     Word* last_entry_ = nullptr;  // where the last entry starts
+    Word* touched_ = nullptr;     // the last block's pages before this one are in memory
+    // The block after the last one, taken ahead of need, and how many of its words are touched.
+    std::unique_ptr<Word[]> spare_;
+    std::size_t spare_touched_ = 0;
+    std::size_t words_when_prepared_ = 0;  // WordsInUse at the last preparation
+    std::size_t room_to_prepare_ = 0;      // words: what the last drawing that added some took
+    std::size_t full_blocks_words_ = 0;    // the words in use in all blocks but the last
     UserScale scale_;
     std::size_t calls_ = 0;
 };

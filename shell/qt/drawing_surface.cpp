@@ -1,5 +1,6 @@
 #include "shell/qt/drawing_surface.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
@@ -50,6 +51,16 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     SetScale({static_cast<float>(width() / x), static_cast<float>(height() / y), x, y});
     CoverClientArea(Fit::Trim);
     KeepForeground();
+    // While the program waits for the user with all that was drawn on screen, the record makes
+    // ready the memory that a drawing like the last one will take, so that the next click does
+    // not wait for it.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+            if (!repaint_waits_) {
+                record_.PrepareRoomLikeTheLast();
+            }
+        });
+    }
 }
 
 void DrawingSurface::SetScale(const UserScale& scale) {
@@ -196,6 +207,7 @@ void DrawingSurface::Repaint(QRect device_area) {
     if (tiles.empty()) {
         return;
     }
+    repaint_waits_ = true;
     if (unasked_.asking) {
         unasked_.tiles.insert(unasked_.tiles.end(), tiles.begin(), tiles.end());
         return;
@@ -297,6 +309,7 @@ void DrawingSurface::resizeEvent(QResizeEvent* event) {
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     CoverClientArea(Fit::Grow);
     unpainted_.Clear();
+    repaint_waits_ = false;
     pixels_ = {};  // the painter may share the picture while it draws
     // The picture is in device pixels, so each of its pixels lands on one pixel of the screen.
     // The rectangles are copied one by one: their bounds may span the whole window. Beyond a

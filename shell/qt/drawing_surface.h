@@ -124,7 +124,8 @@ class DrawingSurface : public QWidget {
     QImage picture_;
     mutable Pixels pixels_;  // none until a dot asks for them
     DrawingRecord record_;
-    RepaintTiles unpainted_;  // drawn on since the last repaint
+    RepaintTiles unpainted_;      // drawn on since the last repaint
+    bool repaint_waits_ = false;  // some of them, until the next paint event
     QTimer resize_settled_;
     DrawingOverlay overlay_;
     struct KeptForeground {

@@ -3,6 +3,7 @@
 #include "shell/drawing_record.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <vector>
 
@@ -95,6 +96,61 @@ TEST(DrawingRecordTest, PointsTakeTwelveBytesAndUnusedScalesNothing) {
     // Beyond what the points need, at most one block of 64 KiB and the list of blocks.
     EXPECT_GE(record.Bytes(), 12 * kPoints);
     EXPECT_LE(record.Bytes(), 12 * kPoints + empty + 65536 + 1024);
+}
+
+// The page faults of the program so far that found the page without reading a file: the first
+// touches of fresh memory.
+long FreshPagesTouched() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Points numbered from first on, about as many words as the first block holds once the scale is
+// in it, so that a second such drawing does not fit in what is left of it.
+constexpr int kBurstPoints = 5000;
+
+void AddBurst(DrawingRecord& record, int first) {
+    for (int i = first; i < first + kBurstPoints; ++i) {
+        record.AddPoint(float(i), 1, 2, Colour{0, 0, 128});
+    }
+}
+
+// Once room is prepared, a drawing like the last one writes only into memory that is there
+// already, the block after the full one included; an idle moment with nothing drawn keeps that
+// room, and the calls stay as they were. Run on its own, as ctest runs each case, the record's
+// blocks are fresh memory, which the drawing would otherwise touch first.
+TEST(DrawingRecordTest, ADrawingLikeTheLastFindsItsMemoryReady) {
+    DrawingRecord record;
+    AddBurst(record, 0);
+    const std::size_t one_block = record.Bytes();
+    record.PrepareRoomLikeTheLast();
+    record.PrepareRoomLikeTheLast();
+    // The second block, and room for it in the list of blocks.
+    EXPECT_GE(record.Bytes(), one_block + 65536);
+    EXPECT_LT(record.Bytes(), one_block + 65536 + 1024);
+    const std::size_t prepared = record.Bytes();
+    ASSERT_EQ(record.Calls(), std::size_t(kBurstPoints));
+
+    const long touched_before = FreshPagesTouched();
+    AddBurst(record, kBurstPoints);
+    EXPECT_EQ(FreshPagesTouched(), touched_before);
+
+    EXPECT_EQ(record.Bytes(), prepared);
+    const std::vector<Seen> seen = Calls(record);
+    ASSERT_EQ(seen.size(), std::size_t(2 * kBurstPoints));
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+        ASSERT_EQ(seen[i].x1, float(i)) << "call " << i;
+    }
+}
+
+TEST(DrawingRecordTest, ClearLetsThePreparedRoomGo) {
+    DrawingRecord record;
+    AddBurst(record, 0);
+    record.PrepareRoomLikeTheLast();
+    record.Clear();
+    EXPECT_EQ(record.Bytes(), DrawingRecord().Bytes());
+    EXPECT_TRUE(Calls(record).empty());
 }
 
 }  // namespace

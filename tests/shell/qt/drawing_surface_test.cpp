@@ -2,6 +2,7 @@
 // with the window and trimmed once a resize settles, the vector record beside the picture, the
 // overlay, and a picture that stays crisp at any device pixel ratio (this test also runs with
 // QT_SCALE_FACTOR=2).
+#include <QAbstractEventDispatcher>
 #include <QPainter>
 #include <QTest>
 #include <cmath>
@@ -64,6 +65,7 @@ class DrawingSurfaceTest : public QObject {
     void LineThatMissesTheClientAreaNeitherDrawsNorWaitsForARepaint();
     void PenWidthIsHeldWithinOneToThree();
     void RecordHoldsEveryCallSinceCls();
+    void RecordPreparesItsRoomOnlyOnceWhatWasDrawnIsRepainted();
     void OverlayIsShownButNeverDrawnIntoThePicture();
 
   private:
@@ -478,6 +480,30 @@ void DrawingSurfaceTest::RecordHoldsEveryCallSinceCls() {
     QVERIFY(seen[1].kind == DrawnCall::Kind::Line && seen[1].x1 == 10 && seen[1].y1 == 20 &&
             seen[1].x2 == 30 && seen[1].y2 == 40 && seen[1].pen == 3 && !seen[1].colour &&
             seen[1].scale == scale);
+}
+
+// The memory for a drawing like the last one is made ready while the program waits for the
+// user, never while a repaint waits: that would hold up what the user waits to see. 5000 dots
+// take nearly all of the record's first block, so the room for the next such drawing shows as
+// a second block.
+void DrawingSurfaceTest::RecordPreparesItsRoomOnlyOnceWhatWasDrawnIsRepainted() {
+    surface_->SetScaleWidth(600);
+    surface_->SetScaleHeight(450);
+    PaintCounter paints(surface_);
+    QCoreApplication::processEvents();
+    for (int i = 0; i < 5000; ++i) {
+        surface_->PSet(float(i % 600), float(i / 600 * 40), kNavy);
+    }
+    const std::size_t drawn = surface_->Record().Bytes();
+    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    emit loop->aboutToBlock();
+    QCOMPARE(surface_->Record().Bytes(), drawn);
+    paints.count = 0;
+    QTRY_VERIFY(paints.count > 0);
+    emit loop->aboutToBlock();
+    QVERIFY(surface_->Record().Bytes() >= drawn + 65536);
+    QVERIFY(surface_->Record().Bytes() < drawn + 65536 + 1024);
+    QCOMPARE(surface_->Record().Calls(), std::size_t(5000));
 }
 
 void DrawingSurfaceTest::OverlayIsShownButNeverDrawnIntoThePicture() {
