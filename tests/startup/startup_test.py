@@ -189,10 +189,11 @@ class RuntimeDirectory(unittest.TestCase):
 class LostXServer(unittest.TestCase):
     def test_the_program_ends_at_once_with_status_one_and_without_a_leak_report(self):
         # A number of its own rather than -displayfd, which takes the lowest one that this /tmp
-        # shows free although another server may answer on it in the abstract namespace.
+        # shows free although another server may answer on it in the abstract namespace; and
+        # -noreset, since a server that resets when xprop leaves drops the program connecting.
         display = f":{free_display_number()}"
         xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten",
-                                 "tcp"], stderr=subprocess.DEVNULL)
+                                 "tcp", "-noreset"], stderr=subprocess.DEVNULL)
         self.addCleanup(xvfb.wait)
         self.addCleanup(lambda: xvfb.poll() is None and xvfb.kill())
         wait_until(lambda: subprocess.run(["xprop", "-display", display, "-root"],
