@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The yardstick for the program's start-up: a bare Qt Widgets program with one window of the
 // title card's size, and the event loop. By default the window holds one line of text, as
 // Qt's own "hello world" does, which makes Qt load its fonts as any window with text must;

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot window that the benchmarks measure: the segment entry window's default segments, an
 // aspect factor of 0.75 and the first palette colour, activated once so that its
 // axes are drawn before the first measured pass.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A runtime adapter that does nothing but keep the texts of the fields and their revisions: the
 // cost of a curve pass with the adapter's calls and nothing behind them. Each field is looked up
 // by name, as the recording adapter does, starting from the layout's designed texts; the scale

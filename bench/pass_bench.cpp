@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One curve pass of the plot window, "TRACCIA LE CURVE" with the default segment record and an
 // aspect factor of 0.75, against the recording adapter and against an adapter that does
 // nothing, with the fields as designed, as typed, and as typed with 100,000 characters each;

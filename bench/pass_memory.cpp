@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Memory over many passes: the plot window on screen, as in the running program, draws and
 // shows 10,000 passes; the heap in use and the resident size are reported before and after.
 // Each pass draws into the same retained picture, so nothing should grow but the vector record

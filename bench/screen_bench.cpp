@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the user waits for on screen: a curve pass drawn into the retained picture of a plot
 // window whose client area is 1920 × 1080 pixels, and a calibration redraw (axes and 3600
 // points) in a window of the same size, each followed by the repaint that shows it; the pass

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up and peak memory of the program against a bare Qt Widgets program that shows one
 # window, in the same run, on a private X server (Xvfb with openbox).
 #

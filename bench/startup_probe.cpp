@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into a program by bench/startup.sh (LD_PRELOAD): notes, as wall-clock nanoseconds
 // in the file that CATENA_STARTUP_PROBE_FILE names, when the program first asks the X server to
 // map a window ("map"), when it first sends window pixels ("frame"), and when the X server first

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form2, the calibration window: the scroll bar sets the aspect factor Incr, the ratio of the
 // vertical to the horizontal user units, until the test figure shows as a true circle.
 #pragma once

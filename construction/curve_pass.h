@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CALCOLA: one curve pass of the plot window. It sweeps the angle from 0 to 90 degrees in 181
 // steps; at each it reads the fields, computes the step's points with the step function, draws
 // and reports them only through the runtime adapter, and keeps what it did in a pass record.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One step of the curve pass as pure arithmetic: from the sweep angle, its sweep factor t, the
 // chain as the pass took it at its start, the seven field values and the plot window's origin,
 // to the moving points A, B, C, de Casteljau's construction L1, L2, T, and where the step stops.

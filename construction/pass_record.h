@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the last curve pass computed and drew at each of its steps, kept so that the plot window
 // can show it again: the step function's points and what the pass made of them.
 #pragma once

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, made from the install rules by CPack: from the build folder,
 #   cpack -G DEB
 # writes catena_VERSION_ARCH.deb there.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // catena-render-icon: renders the program's scalable icon into a square PNG or Windows icon of
 // the given size, with Qt's SVG renderer, so that the build never keeps rendered copies.
 //   catena-render-icon ICON.svg SIZE OUTPUT.png|OUTPUT.ico

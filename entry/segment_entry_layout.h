@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The segment entry window's designed layout: its controls, and in its six fields' designed
 // texts the defaults of the segment record.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form3, the segment entry window: the six segment values with their defaults, the readers
 // that test each field, the gate to the plot window, and the colour index of the curve passes.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Told what happens to the plot window's drawing, so that windows showing the passes (a legend,
 // an explorer of the last pass) can follow it.
 #pragma once

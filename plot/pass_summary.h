@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What each pass since the last "Cancella gli ultimi dati" was: its inputs as it read them, its
 // line mode and its colours, for a legend of the passes on the drawing.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form4, the plot window: its user scale and axes, its seven fields that every curve pass reads
 // at each step, and its six buttons.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The explorer of the last pass: whether it is on, which step of the pass it shows, and whether
 // it plays the steps in order. It follows the plot window's passes: a pass that starts and a
 // cleared drawing turn it off, and it can be turned on only once a pass has run since the last

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the explorer of the last pass shows over the drawing for one step: the chain O-A,
 // (start of AB)-B and (start of BC)-C as it stands at that step, the construction lines A-B,
 // B-C and L1-L2, the points marked and labelled, and a short caption. Only what the pass drew

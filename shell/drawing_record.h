@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a drawing surface drew since it was last cleared, call by call, in user units as the form
 // passed them and with the user scale in force at each call. The exports are made from it, so
 // that they show what the screen shows, redrawn at any size.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A form's designed layout as data: the window and its controls in twips, as each form's
 // folder writes it down once. The Qt adapter turns the table into widgets; the forms' logic,
 // the recording adapter and the tests look their controls up in it.

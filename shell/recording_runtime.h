@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A runtime adapter without a window: it records every call that a form's logic makes, answers
 // every message box at once and keeps the texts and colours of the controls. The trace tool
 // prints what it records; tests read it. Like the window, it knows only the controls of its

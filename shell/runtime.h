@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The runtime adapter: everything a form's logic asks of the windowing runtime. Each form gets
 // its own Runtime, bound to its window; the Qt adapter implements it on screen, the recording
 // adapter in tests and in the trace tool.

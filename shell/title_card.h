@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Form1, the title card: the title document and "AVANTI", which leads to the calibration window.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title document that the title card's container shows, as data: the lines of a
 // word-processor page picture, each a run of texts in one weight.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The runtime's value services: the numeric test, the conversions between text and numbers,
 // the 16-colour palette and the single-precision rules that the forms' arithmetic follows.
 #pragma once

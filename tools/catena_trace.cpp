@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // catena-trace: runs the plot window's logic without a window and prints every call it makes into
 // the runtime, one a line, in the order made. Message boxes are answered at once. On request,
 // what the calls drew is written as SVG, PNG or PDF by the program's own exports, with the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // catena-trace as a user runs it: the lines it prints for a few command lines, the files it
 // exports against those lines, and the usage errors for bad ones.
 #include <fcntl.h>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line of catena-trace: the state the plot window starts from and the events that
 // the tool runs on it.
 #pragma once

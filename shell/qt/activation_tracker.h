@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which focus changes make a form's Activate run. A form is activated when the program's own
 // Show brings it up, and when the user switches to it from another of the program's windows;
 // not when a message box over it closes, not on a return from another application, and not

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Who the program is to the desktop: its name (the title of its message boxes), its version,
 // the desktop entry it belongs to and its window icon.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Captions wider than their control break at blanks onto several lines. The designed captions
 // mark where they want to break with runs of blanks ("Traccia le linee   del II° livello"), so
 // a run of two or more blanks separates phrases that stay together on a line where they can.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line of catena: --help and --version, with Italian texts; everything else that
 // the program accepts is Qt's own options (-platform, -display, ...).
 #pragma once

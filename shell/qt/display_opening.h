@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening the graphical display. Qt ends a program whose platform cannot start (no X server at
 // DISPLAY, no Wayland compositor, a platform plugin that fails) with an abort and the advice to
 // reinstall it; the program says instead, in one Italian line, that no graphical display could

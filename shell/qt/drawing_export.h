@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing leaves the window: redrawn from its vector record onto any painter, as a PNG at a
 // whole multiple of the window's pixels, as SVG and PDF in its true shape, or fitted to a
 // rectangle for printing. Every output is drawn by RenderDrawing, so that each shows what the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How a drawing call lands on a device: where a user point goes, which whole pixels a dot fills
 // and which part of a line is drawn with which pen. The retained picture and the exports both
 // draw through these, so that an export at the window's pixels is the picture, pixel for pixel.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The retained drawing surface of a form: a picture the size of the client area, in device
 // pixels, that the form's drawing goes into and that every repaint shows, and beside it the
 // vector record of the same drawing, from which the exports are made. Its user scale maps user

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds the program's focus changes to the activation tracker, and tells it when the focus has
 // settled: windows shown one right after another make the focus bounce between them for a few
 // milliseconds, and only where it comes to rest counts.

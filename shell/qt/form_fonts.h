@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fonts of the forms: the designed families mapped onto free metric-compatible ones, the
 // runtime's default font, and the font of one control.
 #pragma once

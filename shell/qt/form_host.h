@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One form as the program holds it: its window built from the layout, its runtime adapter, and
 // its handlers wired to the controls, each click and change run through the handler gate.
 #pragma once

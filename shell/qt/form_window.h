@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A form's window, built from its designed layout: the drawing surface fills the client area,
 // and the controls sit on it, placed from their twips at the screen's logical DPI.
 #pragma once

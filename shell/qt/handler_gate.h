@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the forms' handlers one at a time. A user's event runs at once; an activation that Show
 // or a focus change asks for waits until no handler is running, so that the handler that
 // asked finishes first and nothing runs inside a message box. After End nothing runs.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Legenda delle passate": a small tool window of the plot window listing the passes on the
 // drawing, with their colour swatches, that follows the drawing as passes end and as it is
 // erased, and copies itself as text.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Catena: the windowed program. It starts on the title card; the forms lead on from there.
 #include "shell/qt/application_identity.h"
 #include "shell/qt/command_line.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The legend of the passes on the drawing, as text: one row for each pass since the drawing was
 // last erased, with its colours, the inputs that it read, its line mode and the calibration's
 // factor, numbers written as the program writes them. The legend window, its copy as text and

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot window's own actions beside its designed buttons: each one's text, as the context
 // menu of the drawing shows it, and its shortcut on the plot window. Each is written here once.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the plot window offers beyond its designed controls: the context menu of its drawing (a
 // right-click where no control is) and the same actions as shortcuts of that window alone, so
 // that a text field keeps its own keys. The drawing can be copied, saved, printed, and its

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Stampa…": Qt's print dialog with its preview. The drawing is fitted to the page in its true
 // shape, and the legend of the passes stands under it; rows that do not fit go on to the pages
 // after.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running program: the four forms, each created the first time it is needed and kept until
 // the end, the state that they share, the order in which their handlers run, and when each is
 // activated.

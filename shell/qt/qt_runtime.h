@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The runtime adapter on screen: one per form, bound to that form's window. The program-wide
 // services, Show and End, go to the program that owns all the forms.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts in Italian, like the rest of the interface: the context menus of the text
 // fields, the standard buttons of dialogs.
 #pragma once

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What of a widget waits to be repainted, kept as square tiles of its area. A curve touches few
 // tiles, so repainting them copies little more than the curve, where one rectangle around all
 // that was drawn would often be the whole window; and a dot on a tile that already waits costs

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Without XDG_RUNTIME_DIR, Qt makes a runtime directory of its own in the temporary folder
 // ("runtime-USER") and leaves it there. The program keeps no files, so it gives Qt a private
 // directory instead and removes it as the program ends: on return from main, on exit() (as Qt

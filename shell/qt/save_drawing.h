@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Salva il disegno…": Qt's own file dialog, with the name catena.png suggested in the user's
 // pictures folder, the formats PNG, SVG and PDF and the scale of a PNG; the file is written from
 // the drawing's vector record, and a failed write is reported in Italian.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The explorer of the last pass on the plot window: the action "Esplora la passata" (Ctrl+E)
 // that turns it on and off, its keys while it is on, the mouse wheel and clicks over the
 // drawing, the timer that plays the steps, and the figure of the chosen step over the drawing.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The explorer's figure of one step of the last pass, painted over the drawing and never into
 // it. The screen, the exports and the trace tool all paint it through this overlay, so that
 // each shows the same construction.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Designed sizes are in twips, 1440 to the inch; the screen's logical DPI turns them into pixels.
 #pragma once
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CALCOLA run against the recording adapter with a window of fixed fields: what each step draws,
 // in which pen width and colour, what it reports, when the pass ends, and what it keeps of each
 // step in its record.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step function of the curve pass on its own: the points of a step for the chain, the fields
 // and the origin it is given, how many of them lie inside the field, the first one found outside
 // and the increment whose rounded angle does not fit.

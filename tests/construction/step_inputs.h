@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the tests of the curve step and of the curve pass give them: the plot window's origin,
 // segment records from plain numbers, and the chain that the known points are worked out from.
 #pragma once

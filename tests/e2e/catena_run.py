@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """One run of the built program, driven through its windows as a person does.
 
 The windows are told apart by their designed captions, and message boxes by the program's title

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The forms' designed layouts, the palette and the fields' colours, as the build writes them
 from the program's own tables (catena-designed-tables); load() reads them once per run."""
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // catena-designed-tables FILE: writes the four forms' designed layouts, the palette and the
 // fields' colours as JSON, from the same tables that the program builds its windows from, so
 // that the end-to-end tests find the controls and check the colours without copies of their own.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The end-to-end cases: the built program driven through its windows in a real X server.
 
     python3 e2e_cases.py --program CATENA --trace CATENA_TRACE --text-sample SAMPLE

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The plot window as the tests see it: the drawing that catena-trace says it must show, and the
 checks of the screen against it and against the points of the default pass worked out by hand."""
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reading a text off the screen by looking for it as the program would draw it.
 
 The helper catena-text-sample draws a text in the program's default font; a text counts as shown

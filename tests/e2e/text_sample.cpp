@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // catena-text-sample TEXT: prints TEXT as the program draws it in its default font, black on
 // white, as a binary PGM on standard output. The end-to-end tests look for this picture inside a
 // screenshot, which is how they read a message box or a field without any access to the widgets.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What the plot window should show, from the drawing calls that catena-trace prints.
 
 catena-trace runs the plot window's own logic without a window and prints every call it makes on

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The X desktop as a person meets it: windows, the mouse, the keyboard and what the screen shows.
 
 Everything goes through the ordinary X tools (xdotool, xwininfo, xprop, ImageMagick's import),

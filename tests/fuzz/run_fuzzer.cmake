@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a libFuzzer target for a bounded time on a fresh copy of its seeds.
 # Inputs: FUZZER (the executable), SEEDS (the seed folder), DICTIONARY, WORK (a scratch folder).
 file(REMOVE_RECURSE ${WORK})

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the runtime's numeric test and its conversions between text and numbers. Every text
 // that IsNumeric accepts must convert to a finite double that is bit for bit the value that the
 // C library's own parser gives the same number, written in the "C" locale; every text that it

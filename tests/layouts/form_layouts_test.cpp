@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four forms' designed layouts as one table: the rules that every layout keeps (unique names,
 // frames as parents, labels naming fields, handlers on controls of their kind), and the designed
 // values of each window stated here as the independent check.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package as a school's technician installs it: on a minimal Debian 12 root,
 # "apt-get install ./catena_*.deb" installs it with what it depends on; the installed program
 # starts to its title card on the X server that DISPLAY names; "dpkg -L catena" lists the desktop

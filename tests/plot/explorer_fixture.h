@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot window on the recording adapter, as the explorer's tests need it: Incr 0.75 (the
 // field 310 units either side across and 225 up and down), the segment entry window's default
 // segments, and the texts typed into its fields before its first activation.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot window run against the recording adapter, as a user sees it: its scale and axes, the
 // passes its activation and buttons start, and how its seven fields are read.
 #include "plot/plot_window.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The explorer of the last pass without a window: when it can be turned on, how it moves
 // through the steps, which step a click near a point T chooses, how it plays, and how the plot
 // window's passes and clearing turn it off.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The explorer's figure of one step against the pass's own values: the chain, the construction
 // lines, the marks and the caption, for a step with every point inside the field and for steps
 // that stopped at a point outside it or at a message.

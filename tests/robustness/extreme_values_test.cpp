@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot window and the numeric test with values at the ends of what a user can type: segments
 // near the largest double, angle increments too large for the rounded angle, fields of 100,000
 // characters. Nothing crashes, nothing is drawn outside the field, and the user sees the

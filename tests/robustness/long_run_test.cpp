@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A thousand passes in a row, from every button that starts one: the colour index stays in the
 // palette and follows its cycle, each pass draws as much as the last one from the same button,
 // and nothing that the logic keeps grows from pass to pass.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A pass whose end point C never enters the field: each of the 181 steps reports it and ends,
 // nothing of C or after it is drawn, and the program goes on to further passes.
 #include <gtest/gtest.h>

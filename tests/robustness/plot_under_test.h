@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot window against the recording adapter, with the state that the calibration and the
 // segment entry windows hold for it, and what a user would see of its drawing and messages.
 #pragma once

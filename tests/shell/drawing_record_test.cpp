@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The vector record of a drawing: every point and line since the last Cls, in order, with its pen,
 // its colour or the foreground mark, and the user scale in force when it was drawn.
 #include "shell/drawing_record.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recording adapter that the tests and the trace tool run the forms on: the lines it prints
 // for each call, and the few behaviours of a real runtime that it keeps.
 #include "shell/recording_runtime.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The runtime's value services as the forms rely on them: which texts count as numbers, the
 // conversions between text and numbers, the palette and the single-precision factor P1.
 #include "shell/values.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The built program started as a user or a hostile environment starts it: for its help or
 version, with no display it can open, no runtime directory, a window closed, a signal, an X
 server that goes away. It must answer without a display, end with a clear Italian line where it

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What assistive tools learn of the windows: every field, scroll bar and button by name (a field
 // by the caption of the label beside it, blanks collapsed), the labels pointing at their fields,
 // and message boxes announced as alerts with their text.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which sequences of shows, focus changes and settled pauses activate which forms.
 #include "shell/qt/activation_tracker.h"
 

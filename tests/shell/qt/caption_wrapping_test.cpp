@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Caption wrapping with widths taken from the font itself, so that each case sits right at the
 // edge that it is about.
 #include <QFontMetrics>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The designed windows where the platform's style would draw them otherwise, measured on screen
 // at 96 dots per inch: frames with their caption on the top line, the calibration banner's flat
 // face, captions that keep their leading blanks, and message boxes with room for their title and

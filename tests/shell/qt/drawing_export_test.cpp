@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exports of the drawing, made from its vector record: a PNG at the window's pixels that is
 // the retained picture pixel for pixel, a crisp PNG at four times, SVG and PDF in the drawing's
 // true shape, the overlay drawn over the record, and failed writes that leave the old file and

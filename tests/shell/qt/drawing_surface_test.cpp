@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The retained drawing surface: user scale, dots and lines of each pen width, clearing, growing
 // with the window and trimmed once a resize settles, the vector record beside the picture, the
 // overlay, and a picture that stays crisp at any device pixel ratio (this test also runs with

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows built from the forms' layouts: where each control stands at 96 dots per inch, what it
 // shows, how captions wrap, its font and colours, the tab order and the first focus.
 #include <QGroupBox>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The order in which handlers run: a user's event at once, a posted activation on a later turn
 // of the event loop and never inside another handler, nothing after End.
 #include "shell/qt/handler_gate.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard focus in the widget tests. The tests' Wayland compositor has no seat, so it gives
 // no window the keyboard focus: there the keys that a test sends go to the window's own focus
 // widget, the control that takes the keys once the window has the focus.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a picture holds of one colour, for the tests that read the drawing back pixel by pixel.
 #pragma once
 

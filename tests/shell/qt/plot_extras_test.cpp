@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot window's context menu and shortcuts: their texts and keys, where a right-click opens
 // the menu, a text field keeping its own keys, the drawing on the clipboard, the legend of the
 // passes, saving with the file dialog and a failed write, the printed pages, and the explorer's

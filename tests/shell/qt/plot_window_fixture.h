@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot window on screen by itself, as the program would hold it: Incr 0.75, the segment
 // entry window's default segments, colour index 0, and a client area of 600 x 450 pixels, so
 // that one user unit is one pixel.

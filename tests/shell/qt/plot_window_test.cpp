@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plot window's logic drawing on its real window: the scale and axes of an activation,
 // the pixels of a pass, each button's action, a message box in the middle of a pass, and what
 // a change of the window's size does to the drawing.

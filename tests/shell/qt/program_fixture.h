@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program as the widget tests drive it: a program of the test's own, the time its
 // queued activations and the focus take to settle, the plot shown with the inputs that the
 // earlier windows give it; and what the tests on a real desktop, under a window manager or a

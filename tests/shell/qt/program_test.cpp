@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program as a whole on the offscreen platform: start-up on the title card, the way through
 // the four windows and back, each window created once and kept, the end, and a window closed
 // with its title-bar button.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The runtime adapter's control services on a real window: texts in UTF-8, field colours, the
 // pressed button's Value and the scroll bar's position. Names that match no control end the
 // program (unknown_control_test).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main function of a widget test: the offscreen platform unless the test's environment
 // names another (the tests that need a window manager run under Xvfb with xcb), and the forms'
 // fonts, as the program installs them.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Qt's own texts read in Italian once the program's translations are installed, whatever the
 // locale the test runs in: the standard buttons of a dialog and a text field's context menu.
 #include <QApplication>

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which tiles of a widget wait to be repainted after drawing.
 #include "shell/qt/repaint_tiles.h"
 

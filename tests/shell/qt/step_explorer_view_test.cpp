@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The explorer of the last pass on the real plot window: Ctrl+E and Escape, its figure over the
 // drawing at the pass's own points and the drawing as it was once it is off, the keys with a
 // button or a text field focused, the wheel and clicks over the drawing, play, a pass that turns

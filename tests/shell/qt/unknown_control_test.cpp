@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Naming a control that a window lacks, or one of another kind, is a programming error: the Qt
 // adapter ends the program with the form's and the control's names, whichever service was asked.
 #include <gtest/gtest.h>

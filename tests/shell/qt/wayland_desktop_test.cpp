@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What only a real Wayland desktop shows, on weston's headless backend: maximised windows, the
 // activation rule where the compositor moves no focus, a window shown again coming to the
 // front, and the drawing surviving being covered. The session's weston has no seat, so no

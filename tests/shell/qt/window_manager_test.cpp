@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What only a real desktop shows, in Xvfb with the openbox window manager: maximised windows,
 // activation by the window manager and by the user's switching, the drawing surviving being
 // covered, and the program ending when its last window is closed.
