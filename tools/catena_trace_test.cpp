@@ -450,6 +450,47 @@ TEST(CatenaTraceExport, ExploreBeyondTheLastPassRefusesToWrite) {
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
 }
 
+// Lines of passes with angle increments, worked out apart from the program: only P1 times A2 is
+// single precision, and the sine of that product is a double. Each line below changes when the
+// product is formed in double precision and when its sine is taken in single precision.
+struct PinnedLine {
+    std::vector<std::string> args;
+    std::size_t number;  // from 1, as an editor counts lines
+    std::string line;
+};
+
+class CatenaTraceAngleFactor : public ::testing::TestWithParam<PinnedLine> {};
+
+TEST_P(CatenaTraceAngleFactor, PrintsTheWorkedLine) {
+    const TraceRun run = RunTrace(GetParam().args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_GE(run.out.size(), GetParam().number);
+    EXPECT_EQ(run.out[GetParam().number - 1], GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, CatenaTraceAngleFactor,
+    ::testing::Values(
+        PinnedLine{{"--text", "Text1=-2", "activate"}, 244, "pset 347.66718 209.09709 #008000"},
+        PinnedLine{{"--text", "Text1=-2", "activate"}, 960, "pset 410.21774 214.3108 fore"},
+        PinnedLine{{"--text", "Text2=3", "activate"}, 447, "pset 397.45535 172.06212 #000080"},
+        PinnedLine{{"--text", "Text2=3", "activate"}, 1024, "pset 413.9396 198.33354 #008000"},
+        PinnedLine{{"--text", "Text2=3", "activate"}, 1104, "pset 412.6625 199.3078 #008000"},
+        PinnedLine{{"--text", "Text5=7", "activate"}, 78, "pset 460.12845 200.9336 #000080"},
+        PinnedLine{{"--text", "Text5=7", "activate"}, 672, "pset 419.63184 206.75836 fore"},
+        // 400 times the sweep angle leaves the 16-bit range at 82 degrees, step 165.
+        PinnedLine{{"--text", "Text5=-400", "activate"}, 248, "pset 444.0908 209.55522 #000080"},
+        PinnedLine{{"--text", "Text5=-400", "activate"}, 342, "pset 402.13205 180.94614 fore"},
+        PinnedLine{
+            {"--text", "Text5=-400", "activate"}, 1645, "msgbox \"Incremento t3 troppo grande\""}),
+    [](const ::testing::TestParamInfo<PinnedLine>& info) {
+        std::string name = info.param.args[1] + "_line_" + std::to_string(info.param.number);
+        std::replace_if(
+            name.begin(), name.end(),
+            [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        return name;
+    });
+
 struct BadCommandLine {
     const char* why;
     std::vector<std::string> args;
