@@ -4,6 +4,7 @@
 
 #include "plot/plot_window.h"
 
+#include "plot/plot_axes.h"
 #include "plot/plot_layout.h"
 
 #include "shell/values.h"
@@ -31,18 +32,11 @@ FormEvents PlotWindow::Events() {
 }
 
 void PlotWindow::Form_Activate() {
-    P1 = kP1;
-    runtime_.SetScaleMode(ScaleMode::Centimetres);
-    runtime_.SetDrawWidth(2);
-    runtime_.SetScaleWidth(600);
-    // The width comes back from the window in single precision; the product is a double and is
-    // stored in single precision.
-    runtime_.SetScaleHeight(static_cast<float>(Incr_ * runtime_.ScaleWidth()));
-    // The vertical axis stands 10 units right of the centre.
-    CX = runtime_.ScaleWidth() / 2 + 10;
-    CY = runtime_.ScaleHeight() / 2;
-    runtime_.Line(CX, 0, CX, runtime_.ScaleHeight(), std::nullopt);
-    runtime_.Line(0, CY, runtime_.ScaleWidth(), CY, std::nullopt);
+    const PassOrigin origin = DrawPlotAxes(runtime_, Incr_);
+    P1 = origin.P1;
+    CX = origin.CX;
+    CY = origin.CY;
+    drawing_.AddActivation(Incr_);
     StartPass();
 }
 
@@ -53,6 +47,7 @@ void PlotWindow::Command1_Click() {
 void PlotWindow::Command2_Click() {
     runtime_.Cls();
     last_pass_.step_count = 0;
+    drawing_.Clear();
     summaries_.clear();
     for (PassObserver* observer : observers_) {
         observer->DrawingCleared();
@@ -88,14 +83,18 @@ void PlotWindow::StartPass() {
     for (PassObserver* observer : observers_) {
         observer->PassStarted();
     }
+    PassInputs inputs{.segments = segments_,
+                      .fields = {},
+                      .line_mode = mode,
+                      .Incr = Incr_,
+                      .Miocolor = Miocolor_};
     CALCOLA(runtime_, *this, PassOrigin{.P1 = P1, .CX = CX, .CY = CY}, segments_, Miocolor_,
             last_pass_);
+    inputs.fields = last_pass_.fields;
+    drawing_.AddPass(inputs);
     const StepRecord& first = last_pass_.steps[0];
     summaries_.push_back(
-        PassSummary{.segments = segments_,
-                    .fields = last_pass_.fields,
-                    .line_mode = mode,
-                    .Incr = Incr_,
+        PassSummary{.inputs = inputs,
                     .colour_index = first.colour_index,
                     .curve_colour_index = static_cast<std::int16_t>(first.colour_index + 1),
                     .ended_early = last_pass_.EndedEarly()});

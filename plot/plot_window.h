@@ -14,6 +14,7 @@
 #include "construction/curve_pass.h"
 #include "construction/pass_record.h"
 #include "construction/segment_record.h"
+#include "plot/drawing_model.h"
 #include "plot/pass_observer.h"
 #include "plot/pass_summary.h"
 #include "shell/form_events.h"
@@ -53,6 +54,8 @@ class PlotWindow : public PassHost {
     const PassRecord& LastPass() const { return last_pass_; }
     // One for each pass since the drawing was last erased, in the order they ran.
     const std::vector<PassSummary>& Summaries() const { return summaries_; }
+    // What the drawing is made of since it was last erased.
+    const DrawingModel& Drawing() const { return drawing_; }
     void AddObserver(PassObserver& observer);
     void RemoveObserver(PassObserver& observer);
 
@@ -79,6 +82,7 @@ class PlotWindow : public PassHost {
     std::int16_t& Miocolor_;
     std::array<FieldReading, 7> readings_;  // in the order the pass reads the fields
     PassRecord last_pass_;
+    DrawingModel drawing_;
     std::vector<PassSummary> summaries_;
     std::vector<PassObserver*> observers_;
 };

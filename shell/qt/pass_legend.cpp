@@ -59,14 +59,14 @@ QStringList LegendHeadings() {
 LegendRow MakeLegendRow(const PassSummary& summary, int number) {
     const QColor points = ToQColor(QBColor(summary.colour_index));
     const QColor curve = ToQColor(QBColor(summary.curve_colour_index));
-    const SegmentRecord& s = summary.segments;
-    const PassFields& f = summary.fields;
+    const SegmentRecord& s = summary.inputs.segments;
+    const PassFields& f = summary.inputs.fields;
     return {points,
             curve,
             {QString::number(number), points.name() + ", " + curve.name(), Segment(s.OA),
              Segment(s.BOA), Segment(s.AB), Segment(s.BAB), Segment(s.BC), Segment(s.BBC),
              Number(f.INT1), Number(f.INT2), Number(f.INT3), Point(f.PBX, f.PBY),
-             Point(f.PCX, f.PCY), LineModeText(summary.line_mode), Number(summary.Incr),
+             Point(f.PCX, f.PCY), LineModeText(summary.inputs.line_mode), Number(summary.inputs.Incr),
              summary.ended_early ? "interrotta da un messaggio" : "completa"}};
 }
 

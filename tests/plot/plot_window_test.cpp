@@ -447,24 +447,24 @@ TEST(PlotWindow, SummariesDescribeEachPassSinceTheDrawingWasCleared) {
     const std::vector<PassSummary>& summaries = plot.window.Summaries();
     ASSERT_EQ(summaries.size(), 3u);
     const PassSummary& first = summaries[0];
-    EXPECT_EQ(first.segments.BBC.AsNumber(), DefaultSegments().BBC.AsNumber());
-    EXPECT_EQ(first.fields.INT1, 0);
-    EXPECT_EQ(first.fields.PBX, 12.5);
-    EXPECT_EQ(first.fields.PCY, -3);
-    EXPECT_EQ(first.line_mode, LineMode::None);
-    EXPECT_EQ(first.Incr, 0.53);
+    EXPECT_EQ(first.inputs.segments.BBC.AsNumber(), DefaultSegments().BBC.AsNumber());
+    EXPECT_EQ(first.inputs.fields.INT1, 0);
+    EXPECT_EQ(first.inputs.fields.PBX, 12.5);
+    EXPECT_EQ(first.inputs.fields.PCY, -3);
+    EXPECT_EQ(first.inputs.line_mode, LineMode::None);
+    EXPECT_EQ(first.inputs.Incr, 0.53);
     // The pass that reaches 14 draws its first step in 14, T in 15.
     EXPECT_EQ(first.colour_index, 14);
     EXPECT_EQ(first.curve_colour_index, 15);
     EXPECT_FALSE(first.ended_early);
 
-    EXPECT_EQ(summaries[1].line_mode, LineMode::FirstLevel);
+    EXPECT_EQ(summaries[1].inputs.line_mode, LineMode::FirstLevel);
     EXPECT_EQ(summaries[1].colour_index, 2);
     EXPECT_EQ(summaries[1].curve_colour_index, 3);
     EXPECT_FALSE(summaries[1].ended_early);
 
-    EXPECT_EQ(summaries[2].line_mode, LineMode::SecondLevel);
-    EXPECT_EQ(summaries[2].fields.INT3, 400);
+    EXPECT_EQ(summaries[2].inputs.line_mode, LineMode::SecondLevel);
+    EXPECT_EQ(summaries[2].inputs.fields.INT3, 400);
     EXPECT_TRUE(summaries[2].ended_early);
     EXPECT_TRUE(plot.window.LastPass().EndedEarly());
     EXPECT_EQ(plot.window.LastPass().step_count, 165);

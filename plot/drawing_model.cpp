@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "plot/drawing_model.h"
+
+#include <cstdint>
+#include <memory>
+
+#include "construction/curve_pass.h"
+#include "plot/plot_axes.h"
+
+namespace catena {
+namespace {
+
+// The window of a pass drawn anew: its fields read as the pass read them, its line mode as the
+// button that started it asked.
+class ReplayHost : public PassHost {
+  public:
+    explicit ReplayHost(const PassInputs& inputs) : inputs_(inputs) {}
+    PassFields ReadFields() override { return inputs_.fields; }
+    LineMode CurrentLineMode() override { return inputs_.line_mode; }
+
+  private:
+    const PassInputs& inputs_;
+};
+
+}  // namespace
+
+void DrawingModel::Clear() {
+    entries_.clear();
+    pass_count_ = 0;
+}
+
+void DrawingModel::AddActivation(double Incr) {
+    entries_.emplace_back(ActivationEntry{.Incr = Incr});
+}
+
+void DrawingModel::AddPass(const PassInputs& inputs) {
+    entries_.emplace_back(inputs);
+    ++pass_count_;
+}
+
+void ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime) {
+    // One pass record for all the passes: 30 kB, however many there are.
+    auto scratch = std::make_unique<PassRecord>();
+    PassOrigin origin{};
+    for (const DrawingEntry& entry : entries) {
+        if (const auto* activation = std::get_if<ActivationEntry>(&entry)) {
+            origin = DrawPlotAxes(runtime, activation->Incr);
+            continue;
+        }
+        const PassInputs& inputs = std::get<PassInputs>(entry);
+        ReplayHost host(inputs);
+        std::int16_t Miocolor = inputs.Miocolor;
+        CALCOLA(runtime, host, origin, inputs.segments, Miocolor, *scratch);
+    }
+}
+
+}  // namespace catena

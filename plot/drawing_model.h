@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The plot window's drawing as what it is made of since it was last erased: each activation with
+// the aspect factor it scaled with, and each pass with the inputs it read when it started. This
+// holds a few hundred bytes a pass, where the calls that a pass makes take a thousand times more;
+// the screen, the legend, every export and a lesson are made from it.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "plot/pass_inputs.h"
+#include "shell/runtime.h"
+
+namespace catena {
+
+// An activation: the scale set from the aspect factor, and the axes.
+struct ActivationEntry {
+    double Incr = 0;
+};
+
+using DrawingEntry = std::variant<ActivationEntry, PassInputs>;
+
+class DrawingModel {
+  public:
+    void Clear();
+    void AddActivation(double Incr);
+    void AddPass(const PassInputs& inputs);
+
+    // In the order they were drawn.
+    std::span<const DrawingEntry> Entries() const { return entries_; }
+    std::size_t PassCount() const { return pass_count_; }
+
+  private:
+    std::vector<DrawingEntry> entries_;
+    std::size_t pass_count_ = 0;
+};
+
+// Draws the entries anew through the real activation and pass, making the calls that they made
+// in the same order. Only the runtime's drawing and its message box are used; the runtime is
+// expected to answer each message at once, without showing it.
+void ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime);
+
+}  // namespace catena
