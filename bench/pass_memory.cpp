@@ -4,14 +4,15 @@
 
 // Memory over many passes: the plot window on screen, as in the running program, draws and
 // shows 10,000 passes; the heap in use and the resident size are reported before and after.
-// Each pass draws into the same retained picture, so nothing should grow but the vector record
-// of the drawing, which the exports are made from, and the list of the passes since the drawing
-// was last cleared, which the legend shows: their own sizes are reported and set apart.
+// Each pass draws into the same retained picture, so nothing should grow but the drawing's model
+// (its activations and the inputs of its passes), which the exports are drawn anew from, and the
+// list of the passes since the drawing was last cleared, which the legend shows: their own sizes
+// are reported and set apart.
 //
 // Qt's painting threads come and go and leave the heap some tens of kilobytes up or down, so
 // growth is judged against what a leak would cost: one block left behind by every pass is at
 // least 32 bytes (glibc's smallest chunk), 320,000 bytes over 10,000 passes. Exits with 1 when
-// the heap, apart from the record, grew by that much.
+// the heap, apart from the model and the list, grew by that much.
 //
 // Then the window is made 8000 x 8000 pixels and 1920 x 1080 again: once the resize has
 // settled, the picture and the heap must be back where they were.
@@ -88,11 +89,12 @@ int main(int argc, char** argv) {
     for (int i = 0; i < kWarmUpPasses; ++i) {
         pass();
     }
-    const catena::DrawingRecord& record = window.Surface().Record();
-    const auto record_bytes = [&] { return static_cast<long long>(record.Bytes()); };
-    std::printf("record after %d passes: %zu calls in %lld bytes, %.1f bytes a call\n",
-                kWarmUpPasses, record.Calls(), record_bytes(),
-                double(record_bytes()) / double(record.Calls()));
+    const catena::DrawingModel& model = measured.plot.Drawing();
+    const auto record_bytes = [&] {
+        return static_cast<long long>(model.Capacity() * sizeof(catena::DrawingEntry));
+    };
+    std::printf("model after %d passes: %zu passes in %lld bytes, %zu bytes an entry\n",
+                kWarmUpPasses, model.PassCount(), record_bytes(), sizeof(catena::DrawingEntry));
 
     const auto& summaries = measured.plot.Summaries();
     const auto summary_bytes = [&] {
@@ -108,7 +110,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i <= kPasses; ++i) {
         pass();
         if (i % kReportEvery == 0) {
-            std::printf("after %5d passes: heap in use %lld bytes, record %lld bytes\n", i,
+            std::printf("after %5d passes: heap in use %lld bytes, model %lld bytes\n", i,
                         HeapInUse(), record_bytes());
         }
     }
@@ -120,14 +122,14 @@ int main(int argc, char** argv) {
 
     std::printf("passes measured: %d (after %d to warm up)\n", kPasses, kWarmUpPasses);
     std::printf(
-        "heap in use: %lld bytes before, %lld after, growth %lld, of which the record "
+        "heap in use: %lld bytes before, %lld after, growth %lld, of which the model "
         "%lld, the legend's passes %lld, the rest %lld\n",
         heap_before, heap_after, heap_after - heap_before, record_growth, summaries_growth, rest);
     std::printf("VmRSS: %lld kB before, %lld kB after, growth %lld kB\n", rss_before, rss_after,
                 rss_after - rss_before);
     const bool grew = rest >= kSmallestBlock * kPasses;
     std::printf("%s\n", grew ? "GROWTH: the heap grew by a block or more per pass"
-                             : "no growth apart from the record and the legend's passes: less "
+                             : "no growth apart from the model and the legend's passes: less "
                                "than one block per pass");
 
     // A large resize and back, then time for the resize to settle.

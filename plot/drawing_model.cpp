@@ -9,6 +9,7 @@
 
 #include "construction/curve_pass.h"
 #include "plot/plot_axes.h"
+#include "shell/drawing_runtime.h"
 
 namespace catena {
 namespace {
@@ -23,6 +24,14 @@ class ReplayHost : public PassHost {
 
   private:
     const PassInputs& inputs_;
+};
+
+// Follows the scale and draws nothing.
+class ScaleProbe final : public DrawingRuntime {
+  public:
+    using DrawingRuntime::DrawingRuntime;
+    void PSet(float, float, std::optional<Colour>) override {}
+    void Line(float, float, float, float, std::optional<Colour>) override {}
 };
 
 }  // namespace
@@ -41,10 +50,12 @@ void DrawingModel::AddPass(const PassInputs& inputs) {
     ++pass_count_;
 }
 
-void ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime) {
+bool ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime,
+                   const ReplayProgress& progress) {
     // One pass record for all the passes: 30 kB, however many there are.
     auto scratch = std::make_unique<PassRecord>();
     PassOrigin origin{};
+    std::size_t passes = 0;
     for (const DrawingEntry& entry : entries) {
         if (const auto* activation = std::get_if<ActivationEntry>(&entry)) {
             origin = DrawPlotAxes(runtime, activation->Incr);
@@ -54,7 +65,23 @@ void ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime) {
         ReplayHost host(inputs);
         std::int16_t Miocolor = inputs.Miocolor;
         CALCOLA(runtime, host, origin, inputs.segments, Miocolor, *scratch);
+        if (progress && !progress(++passes)) {
+            return false;
+        }
     }
+    return true;
+}
+
+UserScale ScaleOfDrawing(std::span<const DrawingEntry> entries, double client_width,
+                         double client_height) {
+    ScaleProbe probe(client_width, client_height);
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        if (const auto* activation = std::get_if<ActivationEntry>(&*entry)) {
+            DrawPlotAxes(probe, activation->Incr);
+            break;
+        }
+    }
+    return probe.Scale();
 }
 
 }  // namespace catena

@@ -9,12 +9,14 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <variant>
 #include <vector>
 
 #include "plot/pass_inputs.h"
 #include "shell/runtime.h"
+#include "shell/user_scale.h"
 
 namespace catena {
 
@@ -34,15 +36,27 @@ class DrawingModel {
     // In the order they were drawn.
     std::span<const DrawingEntry> Entries() const { return entries_; }
     std::size_t PassCount() const { return pass_count_; }
+    // Entries that the model has room for without taking more memory.
+    std::size_t Capacity() const { return entries_.capacity(); }
 
   private:
     std::vector<DrawingEntry> entries_;
     std::size_t pass_count_ = 0;
 };
 
+// Told after each pass drawn anew how many have been; false stops the drawing there.
+using ReplayProgress = std::function<bool(std::size_t passes_drawn)>;
+
 // Draws the entries anew through the real activation and pass, making the calls that they made
 // in the same order. Only the runtime's drawing and its message box are used; the runtime is
-// expected to answer each message at once, without showing it.
-void ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime);
+// expected to answer each message at once, without showing it. False when the progress stopped
+// it before the end.
+bool ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime,
+                   const ReplayProgress& progress = {});
+
+// The user scale in force once the entries are drawn on a client area of that size, in logical
+// pixels: what the last activation set; a unit a pixel before any.
+UserScale ScaleOfDrawing(std::span<const DrawingEntry> entries, double client_width,
+                         double client_height);
 
 }  // namespace catena

@@ -40,6 +40,12 @@ struct StepFigure {
     std::vector<std::string> caption;     // one or two lines
 };
 
+// A figure where its pass drew: the pass's origin places its model points on the drawing.
+struct PlacedFigure {
+    StepFigure figure;
+    PassOrigin origin;
+};
+
 // The figure of the step at that index of the pass, 0 for the first; the caption numbers the
 // steps from 1.
 StepFigure FigureOfStep(const PassRecord& pass, int step);

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,6 @@
 
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
-#include "shell/drawing_record.h"
 #include "shell/qt/drawing_export.h"
 #include "shell/qt/runtime_directory.h"
 #include "shell/qt/step_overlay.h"
@@ -42,49 +42,6 @@ constexpr QRgb kExportBackground = 0xffffffff;
 // given.
 constexpr double kDesignedDotsPerInch = 96;
 
-// The drawing that the recorded calls make on a window of that size, recorded as the window's
-// surface records it.
-class TraceDrawing {
-  public:
-    explicit TraceDrawing(std::pair<int, int> size) : width_(size.first), height_(size.second) {}
-
-    void Add(const RecordedCall& call) {
-        using Kind = RecordedCall::Kind;
-        switch (call.kind) {
-            case Kind::Scale:
-                record_.SetScale(
-                    {call.x1, call.y1, width_ / double(call.x1), height_ / double(call.y1)});
-                break;
-            case Kind::Width:
-                pen_width_ = call.width;
-                break;
-            case Kind::PSet:
-                record_.AddPoint(call.x1, call.y1, pen_width_, call.colour);
-                break;
-            case Kind::Line:
-                record_.AddLine(call.x1, call.y1, call.x2, call.y2, pen_width_, call.colour);
-                break;
-            case Kind::Cls:
-                record_.Clear();
-                break;
-            default:
-                break;
-        }
-    }
-
-    DrawingView View(DrawingOverlay overlay) const {
-        return {&record_, QSize(width_, height_), QColor::fromRgb(kExportForeground),
-                QColor::fromRgb(kExportBackground), std::move(overlay)};
-    }
-    const UserScale& Scale() const { return record_.Scale(); }
-
-  private:
-    int width_;
-    int height_;
-    DrawingRecord record_;
-    int pen_width_ = 1;
-};
-
 std::pair<int, int> DesignedClientArea() {
     return {TwipsToPixels(kForm4Layout.client_width, kDesignedDotsPerInch),
             TwipsToPixels(kForm4Layout.client_height, kDesignedDotsPerInch)};
@@ -92,8 +49,7 @@ std::pair<int, int> DesignedClientArea() {
 
 // The explorer's figure of the step asked for, when the last pass has that step; false, with
 // the reason on standard error, when it has not.
-bool ExploredStep(const TraceOptions& options, const PassRecord& last_pass,
-                  const TraceDrawing& drawing, DrawingOverlay& overlay) {
+bool ExploredStep(const TraceOptions& options, const PassRecord& last_pass, DrawingView& view) {
     if (!options.explore) {
         return true;
     }
@@ -102,7 +58,9 @@ bool ExploredStep(const TraceOptions& options, const PassRecord& last_pass,
                   << last_pass.step_count << " steps\n";
         return false;
     }
-    overlay = StepOverlay(last_pass, *options.explore - 1, drawing.Scale());
+    const int step = *options.explore - 1;
+    view.overlay = StepOverlay(last_pass, step, ScaleOf(view));
+    view.figure = PlacedFigure{FigureOfStep(last_pass, step), last_pass.origin};
     return true;
 }
 
@@ -129,18 +87,21 @@ bool WriteExports(const TraceOptions& options, const DrawingView& view) {
     return written;
 }
 
-// Prints what the runtime recorded, adds its drawing and forgets it, so that a long run does not
-// pile up calls.
-void PrintCalls(RecordingRuntime& runtime, TraceDrawing& drawing, std::ostream& out) {
+// Prints what the runtime recorded and forgets it, so that a long run does not pile up calls.
+void PrintCalls(RecordingRuntime& runtime, std::ostream& out) {
     for (const RecordedCall& call : runtime.calls) {
         out << FormatCall(call) << '\n';
-        drawing.Add(call);
     }
     runtime.calls.clear();
 }
 
-// Runs the events and gives the last pass that they ran.
-PassRecord RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ostream& out) {
+// What the events drew, and the last pass that they ran.
+struct TraceResult {
+    std::vector<DrawingEntry> entries;
+    PassRecord last_pass;
+};
+
+TraceResult RunTrace(const TraceOptions& options, std::ostream& out) {
     RecordingRuntime runtime(kForm4Layout);
     for (const auto& [control, text] : options.texts) {
         runtime.Type(control, text);
@@ -159,13 +120,14 @@ PassRecord RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ost
             // The options have already refused names that are not buttons of the plot window.
             runtime.Click(event, handlers);
         }
-        PrintCalls(runtime, drawing, out);
+        PrintCalls(runtime, out);
         // Once the output fails, the rest of the trace would be lost as well.
         if (!out || runtime.ended()) {
             break;
         }
     }
-    return window.LastPass();
+    const auto entries = window.Drawing().Entries();
+    return {{entries.begin(), entries.end()}, window.LastPass()};
 }
 
 // True once everything printed has reached the output; otherwise says so on standard error.
@@ -203,13 +165,20 @@ int main(int argc, char** argv) {
         catena::ProvidePrivateRuntimeDirectory();
         gui.emplace(gui_argc, gui_argv.data());
     }
-    catena::TraceDrawing drawing(options.size.value_or(catena::DesignedClientArea()));
-    const catena::PassRecord last_pass = catena::RunTrace(options, drawing, std::cout);
+    auto result = std::make_unique<catena::TraceResult>(catena::RunTrace(options, std::cout));
     // A trace cut short would export only part of the drawing.
     if (!catena::OutputWritten(std::cout)) {
         return 1;
     }
-    catena::DrawingOverlay overlay;
-    const bool explored = catena::ExploredStep(options, last_pass, drawing, overlay);
-    return explored && catena::WriteExports(options, drawing.View(overlay)) ? 0 : 1;
+    const auto [width, height] = options.size.value_or(catena::DesignedClientArea());
+    catena::DrawingView view{.entries = std::move(result->entries),
+                             .size = QSize(width, height),
+                             .scale_basis = QSize(width, height),
+                             .foreground = QColor::fromRgb(catena::kExportForeground),
+                             .background = QColor::fromRgb(catena::kExportBackground),
+                             .dots_per_inch = catena::kDesignedDotsPerInch,
+                             .overlay = {},
+                             .figure = std::nullopt};
+    const bool explored = catena::ExploredStep(options, result->last_pass, view);
+    return explored && catena::WriteExports(options, view) ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -247,29 +248,45 @@ Tally DrawnByTrace(const std::vector<std::string>& lines) {
     return tally;
 }
 
-// The squares and strokes of an exported SVG, by the fill or stroke of their group; the
-// background is the one white rectangle.
+// #rgb as #rrggbb.
+std::string LongColour(const std::string& colour) {
+    if (colour.size() != 4) {
+        return colour;
+    }
+    return {'#', colour[1], colour[1], colour[2], colour[2], colour[3], colour[3]};
+}
+
+// The dots and lines of an exported SVG, by the stroke of their path: each call starts with a
+// move, and a dot is a stroke across as long as the pen is wide; the background is the one
+// rectangle, white.
 Tally DrawnInSvg(const std::string& svg) {
     Tally tally;
     QXmlStreamReader xml(QByteArray::fromStdString(svg));
-    std::vector<std::string> colours{""};
+    int backgrounds = 0;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == u"g") {
-            const auto fill = xml.attributes().value("fill").toString().toStdString();
-            const auto stroke = xml.attributes().value("stroke").toString().toStdString();
-            colours.push_back(fill != "none" && !fill.empty() ? fill : stroke);
-        } else if (xml.isStartElement() && xml.name() == u"rect") {
-            ++tally["pset " + colours.back()];
-        } else if (xml.isStartElement() && xml.name() == u"polyline") {
-            ++tally["line " + colours.back()];
-        } else if (xml.isEndElement() && xml.name() == u"g") {
-            colours.pop_back();
+        if (xml.isStartElement() && xml.name() == u"rect") {
+            ++backgrounds;
+            EXPECT_EQ(LongColour(xml.attributes().value("fill").toString().toStdString()),
+                      "#ffffff");
+        } else if (xml.isStartElement() && xml.name() == u"path") {
+            const auto attributes = xml.attributes();
+            const std::string colour =
+                LongColour(attributes.value("stroke").toString().toStdString());
+            const double pen = attributes.value("stroke-width").toDouble();
+            const QString d = attributes.value("d").toString();
+            // The command after each move, and its first number.
+            static const QRegularExpression call(R"(m[-.\d ]+([hvl])(-?[.\d]+))");
+            for (auto match = call.globalMatch(d); match.hasNext();) {
+                const auto found = match.next();
+                const bool dot = found.captured(1) == "h" &&
+                                 std::abs(found.captured(2).toDouble() - pen) < 0.011;
+                ++tally[(dot ? "pset " : "line ") + colour];
+            }
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_EQ(tally["pset #ffffff"], 1);
-    tally.erase("pset #ffffff");
+    EXPECT_EQ(backgrounds, 1);
     return tally;
 }
 

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The drawing leaves the window: redrawn from its vector record onto any painter, as a PNG at a
-// whole multiple of the window's pixels, as SVG and PDF in its true shape, or fitted to a
-// rectangle for printing. Every output is drawn by RenderDrawing, so that each shows what the
-// screen shows.
+// The drawing leaves the window: drawn anew from what it is made of (its activations and the
+// inputs of its passes) onto any painter, as a PNG at a whole multiple of the window's pixels, as
+// PDF in its true shape, or fitted to a rectangle for printing. Every output is drawn by
+// RenderDrawing, so that each shows what the screen shows; each file is written as it is made.
 #pragma once
 
 #include <QColor>
@@ -14,11 +14,14 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
-#include <optional>
-
 #include <functional>
+#include <optional>
+#include <vector>
 
-#include "shell/drawing_record.h"
+#include "plot/drawing_model.h"
+#include "plot/step_figure.h"
+#include "shell/qt/painter_runtime.h"
+#include "shell/user_scale.h"
 
 namespace catena {
 
@@ -28,29 +31,29 @@ using DrawingOverlay = std::function<void(QPainter& painter, const QTransform& u
 
 // What is drawn and how it looked on screen.
 struct DrawingView {
-    const DrawingRecord* record = nullptr;
-    QSize size;  // the window's client area, logical pixels
+    std::vector<DrawingEntry> entries;  // a copy: the window may draw on while an output is made
+    QSize size;                         // the window's client area, logical pixels
+    // The client area when the scale in force was set, against which the passes are placed.
+    QSize scale_basis;
     QColor foreground;
     QColor background;
-    DrawingOverlay overlay;  // drawn after the record, in the same coordinates; may be empty
+    double dots_per_inch = 96;  // the window's logical pixels to the inch
+    DrawingOverlay overlay;     // drawn after the drawing, in the same coordinates; may be empty
+    std::optional<PlacedFigure> figure;  // what the overlay shows, for the writers of their own
 };
 
-// Where the client area lands on the painter's device: its top-left corner there, and device
-// units per logical pixel across and down. On whole pixels, dots and lines fall on the pixels
-// that the screen fills, which needs the same whole number of device pixels across and down.
-struct DrawingPlacement {
-    QPointF origin;
-    double across = 1;
-    double down = 1;
-    bool whole_pixels = false;
-};
+// The user scale in force at the end of the drawing.
+UserScale ScaleOf(const DrawingView& view);
 
-// The background over the client area, then every call of the record, then the overlay.
-void RenderDrawing(QPainter& painter, const DrawingView& view, const DrawingPlacement& placement);
+// The background over the client area, then every pass drawn anew, then the overlay. False when
+// the progress stopped it.
+bool RenderDrawing(QPainter& painter, const DrawingView& view, const DrawingPlacement& placement,
+                   const ReplayProgress& progress = {});
 
-// The drawing at scale times the window's logical pixels, redrawn dot by dot: at the window's
-// pixel ratio it is the window's retained picture.
-QImage DrawingImage(const DrawingView& view, int scale);
+// The drawing at scale times the window's logical pixels, drawn dot by dot: at the window's pixel
+// ratio it is the window's retained picture. Its resolution is the window's at 1, the same size
+// on paper at any scale. Null when the progress stopped it.
+QImage DrawingImage(const DrawingView& view, int scale, const ReplayProgress& progress = {});
 
 // The placement that puts the client area into the rectangle as large as it fits, centred, in
 // its true shape: one user unit of the scale in force as long across as down.
@@ -58,13 +61,20 @@ DrawingPlacement TrueShapeIn(const DrawingView& view, const QRectF& target);
 // The client area's size in its true shape, as wide as on screen.
 QSizeF TrueShapeSize(const DrawingView& view);
 // For printing: the drawing fitted to the rectangle in its true shape.
-void RenderFitted(QPainter& painter, const DrawingView& view, const QRectF& target);
+bool RenderFitted(QPainter& painter, const DrawingView& view, const QRectF& target,
+                  const ReplayProgress& progress = {});
 
-// The writers go through a temporary file beside the target that replaces it only once
-// complete, so that a failed write leaves any file of that name as it was. Each gives, when it
-// fails, an Italian message naming the file and the reason.
-std::optional<QString> SavePng(const DrawingView& view, int scale, const QString& path);
-std::optional<QString> SaveSvg(const DrawingView& view, const QString& path);
-std::optional<QString> SavePdf(const DrawingView& view, const QString& path);
+// The writers write beside the target a file that replaces it only once complete, so that a
+// failure, or a stop asked by the progress, leaves any file of that name as it was. Each gives,
+// when it fails, an Italian message naming the file and the reason; a stop is no failure.
+std::optional<QString> SavePng(const DrawingView& view, int scale, const QString& path,
+                               const ReplayProgress& progress = {});
+std::optional<QString> SavePdf(const DrawingView& view, const QString& path,
+                               const ReplayProgress& progress = {});
+// By the program's own SVG writer, the overlay's figure drawn by it too.
+std::optional<QString> SaveSvg(const DrawingView& view, const QString& path,
+                               const ReplayProgress& progress = {});
+// The whole SVG document, for the clipboard.
+QByteArray SvgOf(const DrawingView& view);
 
 }  // namespace catena

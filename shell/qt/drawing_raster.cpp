@@ -4,59 +4,17 @@
 
 #include "shell/qt/drawing_raster.h"
 
-#include <array>
+#include "shell/line_clip.h"
 
 namespace catena {
 
 std::optional<QLineF> LineInside(const QLineF& line, const QRectF& area) {
-    const QPointF from = line.p1();
-    const double dx = line.dx();
-    const double dy = line.dy();
-    struct Edge {
-        double p, q;
-        bool vertical;  // the edge fixes x, else y
-        double at;
-    };
-    const std::array<Edge, 4> edges{{
-        {-dx, from.x() - area.left(), true, area.left()},
-        {dx, area.right() - from.x(), true, area.right()},
-        {-dy, from.y() - area.top(), false, area.top()},
-        {dy, area.bottom() - from.y(), false, area.bottom()},
-    }};
-    double enter = 0;
-    double leave = 1;
-    const Edge* enter_edge = nullptr;
-    const Edge* leave_edge = nullptr;
-    for (const Edge& edge : edges) {
-        if (edge.p == 0) {
-            if (edge.q < 0) {
-                return std::nullopt;
-            }
-            continue;
-        }
-        const double t = edge.q / edge.p;
-        if (edge.p < 0 && t > enter) {
-            enter = t;
-            enter_edge = &edge;
-        } else if (edge.p > 0 && t < leave) {
-            leave = t;
-            leave_edge = &edge;
-        }
-    }
-    if (enter > leave) {
+    const auto inside = ClipSegment({line.x1(), line.y1(), line.x2(), line.y2()},
+                                    {area.left(), area.top(), area.right(), area.bottom()});
+    if (!inside) {
         return std::nullopt;
     }
-    const auto at = [&](double t, const Edge* edge) {
-        QPointF point = from + QPointF(dx, dy) * t;
-        if (edge && edge->vertical) {
-            point.setX(edge->at);
-        } else if (edge) {
-            point.setY(edge->at);
-        }
-        return point;
-    };
-    return QLineF(enter_edge ? at(enter, enter_edge) : line.p1(),
-                  leave_edge ? at(leave, leave_edge) : line.p2());
+    return QLineF(inside->x1, inside->y1, inside->x2, inside->y2);
 }
 
 QPen LinePen(const QColor& colour, double width) {

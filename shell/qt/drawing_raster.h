@@ -16,7 +16,7 @@
 #include <cmath>
 #include <optional>
 
-#include "shell/drawing_record.h"
+#include "shell/user_scale.h"
 
 namespace catena {
 

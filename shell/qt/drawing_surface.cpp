@@ -4,7 +4,6 @@
 
 #include "shell/qt/drawing_surface.h"
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPaintEvent>
@@ -23,10 +22,6 @@ constexpr double kCentimetresPerInch = 2.54;
 
 // Posted to the surface to hand Qt the tiles that wait for a repaint.
 const auto kAskForRepaint = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-bool IsUsableExtent(float extent) {
-    return std::isfinite(extent) && extent > 0;
-}
 
 // The size held within the picture's bounds, each side shrunk by the same factor when the whole
 // would take too much.
@@ -52,54 +47,46 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     // Until a form sets its scale, a unit is a twip, as for any window of the runtime.
     const double x = logicalDpiX() / kTwipsPerInch;
     const double y = logicalDpiY() / kTwipsPerInch;
-    SetScale({static_cast<float>(width() / x), static_cast<float>(height() / y), x, y});
+    scale_ = ScaleOfUnits(x, y, width(), height());
+    scale_basis_ = size();
     CoverClientArea(Fit::Trim);
     KeepForeground();
-    // While the program waits for the user with all that was drawn on screen, the record makes
-    // ready the memory that a drawing like the last one will take, so that the next click does
-    // not wait for it.
-    if (auto* dispatcher = QAbstractEventDispatcher::instance(thread())) {
-        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, [this] {
-            if (!repaint_waits_) {
-                record_.PrepareRoomLikeTheLast();
-            }
-        });
-    }
 }
 
-void DrawingSurface::SetScale(const UserScale& scale) {
-    scale_ = scale;
-    record_.SetScale(scale);
+DrawingView DrawingSurface::View(std::span<const DrawingEntry> entries) const {
+    return {.entries = {entries.begin(), entries.end()},
+            .size = size(),
+            .scale_basis = scale_basis_,
+            .foreground = Foreground(),
+            .background = Background(),
+            .dots_per_inch = double(logicalDpiX()),
+            .overlay = overlay_,
+            .figure = figure_};
 }
 
 void DrawingSurface::SetScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::Centimetres) {
         const double x = logicalDpiX() / kCentimetresPerInch;
         const double y = logicalDpiY() / kCentimetresPerInch;
-        SetScale({static_cast<float>(width() / x), static_cast<float>(height() / y), x, y});
+        scale_ = ScaleOfUnits(x, y, width(), height());
+        scale_basis_ = size();
     }
     // A user scale keeps the present units until a width or height is written.
 }
 
 void DrawingSurface::SetScaleWidth(float width) {
     // A width of no extent has no scale; the present one stays.
-    if (!IsUsableExtent(width)) {
-        return;
+    if (IsUsableExtent(width)) {
+        scale_ = WithScaleWidth(scale_, width, this->width());
+        scale_basis_.setWidth(this->width());
     }
-    UserScale scale = scale_;
-    scale.width = width;
-    scale.pixels_per_unit_x = this->width() / static_cast<double>(width);
-    SetScale(scale);
 }
 
 void DrawingSurface::SetScaleHeight(float height) {
-    if (!IsUsableExtent(height)) {
-        return;
+    if (IsUsableExtent(height)) {
+        scale_ = WithScaleHeight(scale_, height, this->height());
+        scale_basis_.setHeight(this->height());
     }
-    UserScale scale = scale_;
-    scale.height = height;
-    scale.pixels_per_unit_y = this->height() / static_cast<double>(height);
-    SetScale(scale);
 }
 
 void DrawingSurface::SetDrawWidth(int width) {
@@ -115,8 +102,9 @@ QColor DrawingSurface::Background() const {
     return palette().color(QPalette::Window);
 }
 
-void DrawingSurface::SetOverlay(DrawingOverlay overlay) {
+void DrawingSurface::SetOverlay(DrawingOverlay overlay, std::optional<PlacedFigure> figure) {
     overlay_ = std::move(overlay);
+    figure_ = std::move(figure);
     RepaintAll();
 }
 
@@ -132,7 +120,6 @@ void DrawingSurface::KeepForeground() {
 // The picture is kept covering the client area by the resize and paint events, so a dot only
 // draws: a pass plots a thousand of them.
 void DrawingSurface::PSet(float x, float y, std::optional<Colour> colour) {
-    record_.AddPoint(x, y, draw_width_, colour);
     // A square dot of the pen's width, on whole device pixels, centred on the pixel that holds
     // the point, straight into the pixels.
     const Pixels& pixels = PicturePixels();
@@ -165,7 +152,6 @@ void DrawingSurface::PSet(float x, float y, std::optional<Colour> colour) {
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
-    record_.AddLine(x1, y1, x2, y2, draw_width_, colour);
     const QLineF line(ToDevice(x1, y1), ToDevice(x2, y2));
     const double pen = draw_width_ * ratio_;
     if (!IsFinite(line.p1()) || !IsFinite(line.p2())) {
@@ -187,7 +173,6 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<
 }
 
 void DrawingSurface::Cls() {
-    record_.Clear();
     pixels_ = {};
     picture_.fill(Background());
     Repaint(picture_.rect());
@@ -211,7 +196,6 @@ void DrawingSurface::Repaint(QRect device_area) {
     if (tiles.empty()) {
         return;
     }
-    repaint_waits_ = true;
     if (unasked_.asking) {
         unasked_.tiles.insert(unasked_.tiles.end(), tiles.begin(), tiles.end());
         return;
@@ -313,7 +297,6 @@ void DrawingSurface::resizeEvent(QResizeEvent* event) {
 void DrawingSurface::paintEvent(QPaintEvent* event) {
     CoverClientArea(Fit::Grow);
     unpainted_.Clear();
-    repaint_waits_ = false;
     pixels_ = {};  // the painter may share the picture while it draws
     // The picture is in device pixels, so each of its pixels lands on one pixel of the screen.
     // The rectangles are copied one by one: their bounds may span the whole window. Beyond a

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The retained drawing surface of a form: a picture the size of the client area, in device
-// pixels, that the form's drawing goes into and that every repaint shows, and beside it the
-// vector record of the same drawing, from which the exports are made. Its user scale maps user
-// units onto the client area with the origin at the top-left corner and y downwards.
+// pixels, that the form's drawing goes into and that every repaint shows. Its user scale maps
+// user units onto the client area with the origin at the top-left corner and y downwards. The
+// exports draw the drawing anew from what it is made of, placed as the surface places it.
 #pragma once
 
 #include <QColor>
@@ -14,13 +14,16 @@
 #include <QTimer>
 #include <QWidget>
 #include <optional>
+#include <span>
 #include <vector>
 
-#include "shell/drawing_record.h"
+#include "plot/drawing_model.h"
+#include "plot/step_figure.h"
 #include "shell/qt/drawing_export.h"
 #include "shell/qt/drawing_raster.h"
 #include "shell/qt/repaint_tiles.h"
 #include "shell/runtime.h"
+#include "shell/user_scale.h"
 #include "shell/values.h"
 
 namespace catena {
@@ -60,15 +63,17 @@ class DrawingSurface : public QWidget {
         return picture_;
     }
     qreal PictureRatio() const { return ratio_; }
-    // Every drawing call since the last Cls.
-    const DrawingRecord& Record() const { return record_; }
+    // The user scale in force.
+    const UserScale& Scale() const { return scale_; }
     QColor Foreground() const;
     QColor Background() const;
-    // What the surface shows, for the exports: the drawing and the overlay over it.
-    DrawingView View() const { return {&record_, size(), Foreground(), Background(), overlay_}; }
+    // What the surface shows, for the exports: the drawing made of those entries, placed as the
+    // surface places it, and the overlay over it.
+    DrawingView View(std::span<const DrawingEntry> entries) const;
 
-    // Painted over the picture at every repaint; an empty overlay paints nothing.
-    void SetOverlay(DrawingOverlay overlay);
+    // Painted over the picture at every repaint; an empty overlay paints nothing. The figure is
+    // what it paints, for the outputs that draw it by other means than a painter.
+    void SetOverlay(DrawingOverlay overlay, std::optional<PlacedFigure> figure = std::nullopt);
     // The whole client area repainted at the next turn of the event loop, as when the overlay
     // changed.
     void RepaintAll() { update(); }
@@ -123,15 +128,12 @@ class DrawingSurface : public QWidget {
     bool DotWaits(QRect dot) const {
         return ratio_ == 1 && unpainted_.AllWaiting(dot.adjusted(-1, -1, 1, 1), size());
     }
-    void SetScale(const UserScale& scale);
-
     QImage picture_;
-    mutable Pixels pixels_;  // none until a dot asks for them
-    DrawingRecord record_;
-    RepaintTiles unpainted_;      // drawn on since the last repaint
-    bool repaint_waits_ = false;  // some of them, until the next paint event
+    mutable Pixels pixels_;   // none until a dot asks for them
+    RepaintTiles unpainted_;  // drawn on since the last repaint
     QTimer resize_settled_;
     DrawingOverlay overlay_;
+    std::optional<PlacedFigure> figure_;
     struct KeptForeground {
         QRgb enabled;
         QRgb disabled;
@@ -146,6 +148,7 @@ class DrawingSurface : public QWidget {
     Unasked unasked_;
     qreal ratio_ = 1;
     UserScale scale_;
+    QSize scale_basis_;  // the client area when the width and the height were last set
     int draw_width_ = 1;
     int dot_side_ = 1;  // device pixels, for the pen and the pixel ratio
 };

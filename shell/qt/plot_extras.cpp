@@ -65,8 +65,8 @@ void PlotExtras::CopyDrawing() {
                        int(std::ceil(surface.height() * ratio)));
     QImage image = surface.Picture().copy(client.intersected(surface.Picture().rect()));
     // The overlay over it, as the screen paints it, here in device pixels.
-    if (const DrawingOverlay overlay = surface.View().overlay) {
-        const UserScale& scale = surface.Record().Scale();
+    if (const DrawingOverlay overlay = surface.View({}).overlay) {
+        const UserScale& scale = surface.Scale();
         QPainter painter(&image);
         overlay(painter, QTransform::fromScale(scale.pixels_per_unit_x * ratio,
                                                scale.pixels_per_unit_y * ratio));
@@ -76,11 +76,11 @@ void PlotExtras::CopyDrawing() {
 }
 
 void PlotExtras::SaveDrawing() {
-    SaveDrawingAsked(&form4_, form4_.Surface().View());
+    SaveDrawingAsked(&form4_, form4_.Surface().View(plot_.Drawing().Entries()));
 }
 
 void PlotExtras::PrintDrawing() {
-    PrintDrawingAsked(&form4_, form4_.Surface().View(), plot_.Summaries());
+    PrintDrawingAsked(&form4_, form4_.Surface().View(plot_.Drawing().Entries()), plot_.Summaries());
 }
 
 void PlotExtras::ShowLegend() {

@@ -88,7 +88,10 @@ void StepExplorerView::Follow() {
     const std::optional<int> step = on ? std::optional<int>(explorer_.Step()) : std::nullopt;
     if (step != shown_step_) {
         shown_step_ = step;
-        window_.Surface().SetOverlay(Overlay());
+        window_.Surface().SetOverlay(
+            Overlay(), step ? std::optional(PlacedFigure{FigureOfStep(explorer_.Pass(), *step),
+                                                         explorer_.Pass().origin})
+                            : std::nullopt);
     }
 }
 
@@ -96,7 +99,7 @@ DrawingOverlay StepExplorerView::Overlay() const {
     if (!explorer_.On()) {
         return {};
     }
-    return StepOverlay(explorer_.Pass(), explorer_.Step(), window_.Surface().Record().Scale());
+    return StepOverlay(explorer_.Pass(), explorer_.Step(), window_.Surface().Scale());
 }
 
 bool StepExplorerView::eventFilter(QObject* watched, QEvent* event) {
@@ -130,7 +133,7 @@ bool StepExplorerView::Press(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton || surface.childAt(event.position().toPoint())) {
         return false;
     }
-    const UserScale& scale = surface.Record().Scale();
+    const UserScale& scale = surface.Scale();
     const QPointF at = event.position();
     return explorer_.ChooseNearestT(
         at.x() / scale.pixels_per_unit_x, at.y() / scale.pixels_per_unit_y,

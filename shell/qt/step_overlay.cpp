@@ -12,43 +12,46 @@
 #include <cmath>
 
 #include "plot/step_figure.h"
+#include "shell/step_figure_style.h"
 
 namespace catena {
 
 namespace {
 
-// The colours of the figure, apart from the palette of the passes.
+QColor ToQColor(const FigureColour& colour) {
+    return QColor(colour.r, colour.g, colour.b, colour.alpha);
+}
+
+// The look of the figure as Qt draws it.
 struct StepOverlayColours {
-    QColor chain;         // O-A, (start of AB)-B, (start of BC)-C, and the marks' outlines
-    QColor first_level;   // A-B, B-C, and the marks of L1 and L2
-    QColor second_level;  // L1-L2
-    QColor curve_point;   // the mark of T
-    QColor chain_point;   // the marks of A, B and C
-    QColor text;
-    QColor halo;  // around the labels, and beneath the caption
+    QColor chain = ToQColor(kStepFigureColours.chain);
+    QColor first_level = ToQColor(kStepFigureColours.first_level);
+    QColor second_level = ToQColor(kStepFigureColours.second_level);
+    QColor curve_point = ToQColor(kStepFigureColours.curve_point);
+    QColor chain_point = ToQColor(kStepFigureColours.chain_point);
+    QColor text = ToQColor(kStepFigureColours.text);
+    QColor halo = ToQColor(kStepFigureColours.halo);
 };
 
-const StepOverlayColours kStepOverlayColours{
-    .chain = QColor(64, 64, 64),
-    .first_level = QColor(230, 120, 0),
-    .second_level = QColor(190, 0, 160),
-    .curve_point = QColor(220, 0, 0),
-    .chain_point = QColor(255, 255, 255),
-    .text = QColor(0, 0, 0),
-    .halo = QColor(255, 255, 255, 230),
-};
+const StepOverlayColours kStepOverlayColours;
 
-// Sizes in logical pixels of the window.
-constexpr double kChainWidth = 2;
-constexpr double kLineWidth = 1.5;
-constexpr double kMarkRadius = 4;
-constexpr double kCurveMarkRadius = 5;
-constexpr double kOutlineWidth = 1.5;
-constexpr int kTextPixels = 12;
-constexpr double kLabelOffset = 7;
-constexpr double kHaloWidth = 3;
-constexpr double kCaptionPadding = 6;
-constexpr double kCaptionMargin = 8;
+constexpr double kChainWidth = kStepFigureSizes.chain_width;
+constexpr double kLineWidth = kStepFigureSizes.line_width;
+constexpr double kMarkRadius = kStepFigureSizes.mark_radius;
+constexpr double kCurveMarkRadius = kStepFigureSizes.curve_mark_radius;
+constexpr double kOutlineWidth = kStepFigureSizes.outline_width;
+constexpr int kTextPixels = kStepFigureSizes.text_pixels;
+constexpr double kLabelOffset = kStepFigureSizes.label_offset;
+constexpr double kHaloWidth = kStepFigureSizes.halo_width;
+constexpr double kCaptionPadding = kStepFigureSizes.caption_padding;
+constexpr double kCaptionMargin = kStepFigureSizes.caption_margin;
+
+// Qt's dash line: dashes and gaps in pen widths, as the SVG writer gives them too.
+QPen DashedPen(const QColor& colour) {
+    QPen pen(colour, kLineWidth, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({kStepFigureSizes.dash, kStepFigureSizes.gap});
+    return pen;
+}
 
 QPen StrokePen(FigureStroke stroke) {
     const StepOverlayColours& c = kStepOverlayColours;
@@ -56,11 +59,11 @@ QPen StrokePen(FigureStroke stroke) {
         case FigureStroke::Chain:
             return QPen(c.chain, kChainWidth, Qt::SolidLine, Qt::RoundCap);
         case FigureStroke::FirstLevel:
-            return QPen(c.first_level, kLineWidth, Qt::DashLine, Qt::FlatCap);
+            return DashedPen(c.first_level);
         case FigureStroke::SecondLevel:
             break;
     }
-    return QPen(c.second_level, kLineWidth, Qt::DashLine, Qt::FlatCap);
+    return DashedPen(c.second_level);
 }
 
 QColor MarkFill(StepPoint point) {

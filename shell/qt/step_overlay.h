@@ -8,8 +8,8 @@
 #pragma once
 
 #include "construction/pass_record.h"
-#include "shell/drawing_record.h"
 #include "shell/qt/drawing_export.h"
+#include "shell/user_scale.h"
 
 namespace catena {
 

@@ -2,10 +2,11 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The exports of the drawing, made from its vector record: a PNG at the window's pixels that is
-// the retained picture pixel for pixel, a crisp PNG at four times, SVG and PDF in the drawing's
-// true shape, the overlay drawn over the record, and failed writes that leave the old file and
-// say why (this test also runs with QT_SCALE_FACTOR=2).
+// The exports of the drawing, drawn anew from its activations and passes: a PNG at the window's
+// pixels that is the retained picture pixel for pixel, the same calls landing on the same pixels
+// on screen and in an export, a crisp PNG at four times with the window's resolution, PDF in the
+// drawing's true shape, the overlay drawn over the drawing, and failed writes that leave the old
+// file and say why (this test also runs with QT_SCALE_FACTOR=2).
 #include "shell/qt/drawing_export.h"
 
 #include <sys/mount.h>
@@ -13,10 +14,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 #include <cmath>
 
 #include "tests/shell/qt/plot_window_fixture.h"
@@ -39,50 +40,28 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The rectangles and polylines of an SVG with the fill or stroke of the group around them.
-struct SvgShape {
-    QString element;
-    QString colour;
-    QRectF rect;     // rect
-    QString points;  // polyline
-};
+// 600 x 300 pixels with the plot window's scale of 600 x 450 units (Incr 0.75): a unit is 1 pixel
+// across and 2/3 of a pixel down. Its axes are black on white, the vertical one at x 310, the
+// horizontal one at y 225.
+DrawingView AxesView(std::vector<DrawingEntry> entries = {ActivationEntry{.Incr = 0.75}},
+                     QSize size = QSize(600, 300)) {
+    return {.entries = std::move(entries),
+            .size = size,
+            .scale_basis = size,
+            .foreground = Qt::black,
+            .background = Qt::white,
+            .dots_per_inch = 96,
+            .overlay = {},
+            .figure = std::nullopt};
+}
 
-struct SvgContents {
-    QString view_box;
-    QList<SvgShape> shapes;
-};
-
-SvgContents ParseSvg(const QByteArray& bytes) {
-    SvgContents contents;
-    QXmlStreamReader xml(bytes);
-    QStringList colours{QString()};
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto attributes = xml.attributes();
-            if (xml.name() == u"svg") {
-                contents.view_box = attributes.value("viewBox").toString();
-            } else if (xml.name() == u"g") {
-                const QString fill = attributes.value("fill").toString();
-                const QString stroke = attributes.value("stroke").toString();
-                colours << (fill != "none" && !fill.isEmpty() ? fill : stroke);
-            } else if (xml.name() == u"rect") {
-                contents.shapes << SvgShape{
-                    "rect",
-                    colours.last(),
-                    QRectF(attributes.value("x").toDouble(), attributes.value("y").toDouble(),
-                           attributes.value("width").toDouble(),
-                           attributes.value("height").toDouble()),
-                    {}};
-            } else if (xml.name() == u"polyline") {
-                contents.shapes << SvgShape{
-                    "polyline", colours.last(), {}, attributes.value("points").toString()};
-            }
-        } else if (xml.isEndElement() && xml.name() == u"g") {
-            colours.removeLast();
-        }
-    }
-    return contents;
+// A pass of the default segments, with first-level lines, from that colour index.
+PassInputs DefaultPass(std::int16_t Miocolor) {
+    return {.segments = DefaultSegments(),
+            .fields = {},
+            .line_mode = LineMode::FirstLevel,
+            .Incr = 0.75,
+            .Miocolor = Miocolor};
 }
 
 // Runs as another user while it lives, so that a folder's permissions hold for root too.
@@ -116,8 +95,10 @@ class DrawingExportTest : public QObject {
     void init();
     void cleanup();
     void PngAtTheWindowsPixelsIsTheRetainedPicture();
+    void TheSameCallsFillTheSamePixelsOnScreenAndInAnExport();
     void PngAtFourTimesPutsAKnownPointOnItsPixels();
-    void SvgHoldsTheDrawingInItsTrueShape();
+    void PngHoldsTheWindowsResolutionAtEveryScale_data();
+    void PngHoldsTheWindowsResolutionAtEveryScale();
     void PdfPageHasTheTrueShape();
     void FittedDrawingIsCentredInTrueShape();
     void OverlayIsDrawnOverTheRecordInUserUnits();
@@ -126,8 +107,7 @@ class DrawingExportTest : public QObject {
     void DiskFullLeavesTheOldFileAndSaysSo();
 
   private:
-    // A surface of 600 x 300 pixels with a scale of 600 x 450 units: a unit is 1 pixel across
-    // and 2/3 of a pixel down.
+    // A surface of 600 x 300 pixels with a scale of 600 x 450 units, as AxesView's.
     DrawingSurface* surface_ = nullptr;
     QTemporaryDir folder_;
 };
@@ -155,27 +135,60 @@ void DrawingExportTest::PngAtTheWindowsPixelsIsTheRetainedPicture() {
     f.Activate();
     f.plot.Command4_Click();
     f.plot.Command6_Click();
-    f.Surface().SetDrawWidth(3);
-    f.Surface().Line(-50, 500, 650, -20, Colour{255, 0, 255});
     const int ratio = int(f.Surface().PictureRatio());
     QCOMPARE(f.Surface().PictureRatio(), qreal(ratio));
-    const QImage exported = DrawingImage(f.Surface().View(), ratio);
+    const QImage exported = DrawingImage(f.View(), ratio);
     QCOMPARE(exported.size(), QSize(600, 450) * ratio);
     QCOMPARE(exported, f.Surface().Picture().copy(exported.rect()));
     // Not an empty match: both hold the passes of three colours and the axes.
     QVERIFY(f.Count(f.Foreground()) > 1000 * ratio);
+    QVERIFY(f.Count(Rgb(QBColor(3))) > 100 * ratio);
+}
+
+// Calls that no pass makes: dots of every pen at the edges, lines from far outside.
+void DrawingExportTest::TheSameCallsFillTheSamePixelsOnScreenAndInAnExport() {
+    const int ratio = int(surface_->PictureRatio());
+    // Both clip to the client area once the picture fits it.
+    QTRY_COMPARE(surface_->Picture().size(), QSize(600, 300) * ratio);
+    QImage exported(QSize(600, 300) * ratio, QImage::Format_RGB32);
+    exported.fill(Qt::white);
+    QPainter painter(&exported);
+    PainterRuntime runtime(painter, QSizeF(600, 300),
+                           {QPointF(0, 0), double(ratio), double(ratio), true}, Qt::black);
+    // The surface is no Runtime: the same calls by the same names.
+    const auto calls = [](auto& r) {
+        r.SetScaleWidth(600);
+        r.SetScaleHeight(450);
+        r.SetDrawWidth(3);
+        r.Line(-50, 500, 650, -20, Colour{255, 0, 255});
+        r.SetDrawWidth(2);
+        r.Line(-1e30f, 200, 1e30f, 201, std::nullopt);
+        r.PSet(0, 0, kNavy);
+        r.PSet(599.5f, 449.5f, kNavy);
+        r.SetDrawWidth(1);
+        r.PSet(300.3f, 100.7f, Colour{255, 0, 0});
+        r.Line(100, 100, 100, 100, Colour{0, 128, 0});
+    };
+    calls(runtime);
+    calls(*surface_);
+    painter.end();
+    QCOMPARE(exported, surface_->Picture().copy(exported.rect()));
+    QVERIFY(CountOf(exported, qRgb(255, 0, 255)) > 600 * ratio);
+    QVERIFY(CountOf(exported, kNavyRgb) > 0);
 }
 
 void DrawingExportTest::PngAtFourTimesPutsAKnownPointOnItsPixels() {
-    surface_->resize(600, 450);
-    surface_->SetScaleWidth(600);
-    surface_->SetScaleHeight(450);
-    surface_->SetDrawWidth(2);
-    surface_->PSet(100.5f, 200.25f, kNavy);
-    surface_->SetDrawWidth(1);
-    surface_->Line(0, 300, 600, 300, Colour{255, 0, 0});
-    const QImage image = DrawingImage(surface_->View(), 4);
-    QCOMPARE(image.size(), QSize(2400, 1800));
+    QImage image(2400, 1800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterRuntime runtime(painter, QSizeF(600, 450), {QPointF(0, 0), 4, 4, true}, Qt::black);
+    runtime.SetScaleWidth(600);
+    runtime.SetScaleHeight(450);
+    runtime.SetDrawWidth(2);
+    runtime.PSet(100.5f, 200.25f, kNavy);
+    runtime.SetDrawWidth(1);
+    runtime.Line(0, 300, 600, 300, Colour{255, 0, 0});
+    painter.end();
     // (100.5, 200.25) is pixel (402, 801); a dot 2 pixels wide is 8 at four times, centred there.
     int count = 0;
     QCOMPARE(BoundsOf(image, kNavyRgb, &count), QRect(398, 797, 8, 8));
@@ -188,38 +201,38 @@ void DrawingExportTest::PngAtFourTimesPutsAKnownPointOnItsPixels() {
     QCOMPARE(count, 2400 * 1800 - 64 - 2400 * 4);
 }
 
-void DrawingExportTest::SvgHoldsTheDrawingInItsTrueShape() {
-    surface_->SetDrawWidth(2);
-    surface_->Line(0, 225, 600, 225, std::nullopt);
-    surface_->PSet(300, 112.5f, kNavy);
-    const QString path = folder_.filePath("drawing.svg");
-    QCOMPARE(SaveSvg(surface_->View(), path), std::nullopt);
-    const SvgContents svg = ParseSvg(ReadAll(path));
-    // 600 x 300 pixels of 600 x 450 units: 600 x 450 when a unit is as long down as across.
-    QCOMPARE(svg.view_box, QString("0 0 600 450"));
-    QList<SvgShape> drawn;
-    for (const SvgShape& shape : svg.shapes) {
-        if (shape.colour != "#ffffff") {
-            drawn << shape;
-        }
-    }
-    QCOMPARE(drawn.size(), 2);
-    QCOMPARE(drawn[0].element, QString("polyline"));
-    QCOMPARE(drawn[0].colour, QString("#000000"));
-    QCOMPARE(drawn[0].points.simplified(), QString("0,225 600,225"));
-    QCOMPARE(drawn[1].element, QString("rect"));
-    QCOMPARE(drawn[1].colour, QString("#000080"));
-    // A square centred on the point, its side the pen's 2 pixels against the window's size.
-    const QRectF dot = drawn[1].rect;
-    QVERIFY(std::abs(dot.center().x() - 300) < 1e-3 && std::abs(dot.center().y() - 112.5) < 1e-3);
-    QVERIFY(std::abs(dot.width() - dot.height()) < 1e-3);
-    QVERIFY(std::abs(dot.width() - 2 * std::sqrt(1.5)) < 1e-3);
+// The window's resolution at 1x, the same size on paper at 2x and 4x.
+void DrawingExportTest::PngHoldsTheWindowsResolutionAtEveryScale_data() {
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("window_dpi");
+    QTest::newRow("1x at 96") << 1 << 96.0;
+    QTest::newRow("2x at 96") << 2 << 96.0;
+    QTest::newRow("4x at 96") << 4 << 96.0;
+    QTest::newRow("1x at 120") << 1 << 120.0;
+    QTest::newRow("4x at 120") << 4 << 120.0;
+}
+
+void DrawingExportTest::PngHoldsTheWindowsResolutionAtEveryScale() {
+    QFETCH(int, scale);
+    QFETCH(double, window_dpi);
+    DrawingView view = AxesView();
+    view.dots_per_inch = window_dpi;
+    const QString path = folder_.filePath("resolution.png");
+    QCOMPARE(SavePng(view, scale, path), std::nullopt);
+    const QImage written(path);
+    QCOMPARE(written.size(), QSize(600, 300) * scale);
+    // PNG keeps dots per metre, whole.
+    const int expected = qRound(window_dpi * scale / 0.0254);
+    QCOMPARE(written.dotsPerMeterX(), expected);
+    QCOMPARE(written.dotsPerMeterY(), expected);
+    // 600 pixels of the window are 600 / dpi inches at every scale.
+    QVERIFY(std::abs(written.width() / (written.dotsPerMeterX() * 0.0254) - 600 / window_dpi) <
+            1e-3);
 }
 
 void DrawingExportTest::PdfPageHasTheTrueShape() {
-    surface_->PSet(300, 225, kNavy);
     const QString path = folder_.filePath("drawing.pdf");
-    QCOMPARE(SavePdf(surface_->View(), path), std::nullopt);
+    QCOMPARE(SavePdf(AxesView(), path), std::nullopt);
     const QByteArray pdf = ReadAll(path);
     QVERIFY(pdf.startsWith("%PDF"));
     // 600 x 450 pixels at 96 to the inch are 450 x 337.5 points, which the page takes rounded.
@@ -231,34 +244,35 @@ void DrawingExportTest::PdfPageHasTheTrueShape() {
 }
 
 void DrawingExportTest::FittedDrawingIsCentredInTrueShape() {
-    surface_->SetDrawWidth(1);
-    surface_->PSet(300, 225, kNavy);
-    surface_->PSet(0, 0, Colour{255, 0, 0});
     QImage page(1000, 1000, QImage::Format_RGB32);
     page.fill(Qt::gray);
     QPainter painter(&page);
-    RenderFitted(painter, surface_->View(), page.rect());
+    RenderFitted(painter, AxesView(), page.rect());
     painter.end();
-    // 600 x 450 in true shape, as wide as the page: 1000 x 750, from row 125 to 875.
+    // 600 x 450 in true shape, as wide as the page: 1000 x 750, from row 125 to 875, so the axes
+    // cross at (310, 225) x 5/3.
     QCOMPARE(page.pixel(500, 100), QColor(Qt::gray).rgb());
-    QCOMPARE(page.pixel(500, 130), qRgb(255, 255, 255));
-    QCOMPARE(page.pixel(500, 500), kNavyRgb);
-    QCOMPARE(page.pixel(0, 125), kRedRgb);
+    QCOMPARE(page.pixel(500, 880), QColor(Qt::gray).rgb());
+    QCOMPARE(page.pixel(300, 130), qRgb(255, 255, 255));
+    QCOMPARE(page.pixel(100, 500), qRgb(0, 0, 0));
+    QCOMPARE(page.pixel(517, 130), qRgb(0, 0, 0));
+    QCOMPARE(page.pixel(517, 870), qRgb(0, 0, 0));
+    QCOMPARE(page.pixel(100, 490), qRgb(255, 255, 255));
 }
 
 void DrawingExportTest::OverlayIsDrawnOverTheRecordInUserUnits() {
-    surface_->SetDrawWidth(3);
-    surface_->PSet(100, 150, kNavy);
-    DrawingView view = surface_->View();
+    DrawingView view = AxesView();
     view.overlay = [](QPainter& painter, const QTransform& user_to_device) {
         painter.fillRect(user_to_device.mapRect(QRectF(100, 150, 50, 75)), Qt::red);
     };
     const QImage image = DrawingImage(view, 2);
     // User (100, 150) is pixel (100, 100), (150, 225) is (150, 150); twice that.
     QCOMPARE(BoundsOf(image, kRedRgb), QRect(200, 200, 100, 100));
-    // Over the dot, which still shows where the overlay leaves it.
-    QCOMPARE(image.pixel(198, 198), kNavyRgb);
-    QCOMPARE(surface_->View().overlay, nullptr);
+    // Over the horizontal axis, which still shows where the overlay leaves it: 4 rows from 298.
+    QCOMPARE(image.pixel(250, 301), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(350, 299), qRgb(0, 0, 0));
+    QCOMPARE(image.pixel(250, 299), kRedRgb);
+    QCOMPARE(surface_->View({}).overlay, nullptr);
 }
 
 void DrawingExportTest::FailedWriteLeavesTheOldFileAndSaysWhy_data() {
@@ -273,7 +287,6 @@ void DrawingExportTest::FailedWriteLeavesTheOldFileAndSaysWhy() {
     QFETCH(QString, folder);
     QFETCH(bool, writable);
     QFETCH(QString, reason);
-    surface_->PSet(300, 225, kNavy);
     QDir base(folder_.path());
     QFile::setPermissions(folder_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
@@ -283,6 +296,10 @@ void DrawingExportTest::FailedWriteLeavesTheOldFileAndSaysWhy() {
     if (!writable) {
         QVERIFY(base.mkpath(folder));
         QVERIFY(WriteAll(target, old));
+        // Only the folder is at fault: anyone may write the file.
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadOther |
+                                                  QFileDevice::WriteOther));
         QVERIFY(QFile::setPermissions(base.filePath(folder),
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                           QFileDevice::ReadOther | QFileDevice::ExeOther));
@@ -291,9 +308,9 @@ void DrawingExportTest::FailedWriteLeavesTheOldFileAndSaysWhy() {
     {
         AsUnprivilegedUser unprivileged;
         QVERIFY(unprivileged.Ready());
-        failure = SavePng(surface_->View(), 1, target);
-        const auto svg = SaveSvg(surface_->View(), target);
-        const auto pdf = SavePdf(surface_->View(), target);
+        failure = SavePng(AxesView(), 1, target);
+        const auto svg = SaveSvg(AxesView(), target);
+        const auto pdf = SavePdf(AxesView(), target);
         QVERIFY(svg && pdf);
         QCOMPARE(*svg, *failure);
         QCOMPARE(*pdf, *failure);
@@ -325,13 +342,11 @@ void DrawingExportTest::DiskFullLeavesTheOldFileAndSaysSo() {
     const QString target = disk + "/drawing.png";
     const QByteArray old = "the drawing saved before";
     QVERIFY(WriteAll(target, old));
-    surface_->resize(2000, 2000);
-    surface_->SetScaleWidth(600);
-    surface_->SetScaleHeight(600);
-    for (int i = 0; i < 600; i += 3) {
-        surface_->Line(float(i), 0, 600 - float(i), 600, QBColor(i % 15));
+    std::vector<DrawingEntry> passes{ActivationEntry{.Incr = 0.75}};
+    for (std::int16_t i = 0; i < 12; ++i) {
+        passes.emplace_back(DefaultPass(i));
     }
-    const auto failure = SavePng(surface_->View(), 2, target);
+    const auto failure = SavePng(AxesView(passes, QSize(2000, 2000)), 2, target);
     QVERIFY(failure);
     QVERIFY2(failure->contains("il disco è pieno"), qPrintable(*failure));
     QVERIFY2(failure->contains(target), qPrintable(*failure));

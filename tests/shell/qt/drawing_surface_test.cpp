@@ -3,10 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The retained drawing surface: user scale, dots and lines of each pen width, clearing, growing
-// with the window and trimmed once a resize settles, the vector record beside the picture, the
-// overlay, and a picture that stays crisp at any device pixel ratio (this test also runs with
-// QT_SCALE_FACTOR=2).
-#include <QAbstractEventDispatcher>
+// with the window and trimmed once a resize settles, what it tells the exports, the overlay, and a
+// picture that stays crisp at any device pixel ratio (this test also runs with QT_SCALE_FACTOR=2).
 #include <QPainter>
 #include <QTest>
 #include <cmath>
@@ -68,8 +66,7 @@ class DrawingSurfaceTest : public QObject {
     void LineThatMissesTheClientAreaNeitherDrawsNorWaitsForARepaint_data();
     void LineThatMissesTheClientAreaNeitherDrawsNorWaitsForARepaint();
     void PenWidthIsHeldWithinOneToThree();
-    void RecordHoldsEveryCallSinceCls();
-    void RecordPreparesItsRoomOnlyOnceWhatWasDrawnIsRepainted();
+    void ViewPlacesTheDrawingAsTheScaleWasSet();
     void OverlayIsShownButNeverDrawnIntoThePicture();
 
   private:
@@ -454,60 +451,20 @@ void DrawingSurfaceTest::PenWidthIsHeldWithinOneToThree() {
     QCOMPARE(BoundsOf(surface_->Picture(), kNavyRgb).width(), int(3 * ratio_));
 }
 
-void DrawingSurfaceTest::RecordHoldsEveryCallSinceCls() {
+// The exports place the passes as the screen placed them: against the client area that the
+// scale was set for, whatever the window's size since.
+void DrawingSurfaceTest::ViewPlacesTheDrawingAsTheScaleWasSet() {
     surface_->SetScaleWidth(1200);
     surface_->SetScaleHeight(900);
-    surface_->SetDrawWidth(2);
-    surface_->Line(0, 450, 1200, 450, std::nullopt);
-    surface_->Cls();
-    surface_->PSet(400, 300, kNavy);
-    surface_->SetDrawWidth(3);
-    surface_->Line(10, 20, 30, 40, std::nullopt);
-
-    struct Seen {
-        DrawnCall::Kind kind;
-        float x1, y1, x2, y2;
-        int pen;
-        std::optional<Colour> colour;
-        UserScale scale;
-    };
-    std::vector<Seen> seen;
-    surface_->Record().ForEach([&](const DrawnCall& call) {
-        seen.push_back({call.kind, call.x1, call.y1, call.x2, call.y2, call.pen_width, call.colour,
-                        *call.scale});
-    });
-    QCOMPARE(seen.size(), std::size_t(2));
-    // 1200 units across 600 pixels, 900 down 450.
-    const UserScale scale{1200, 900, 0.5, 0.5};
-    QVERIFY(seen[0].kind == DrawnCall::Kind::Point && seen[0].x1 == 400 && seen[0].y1 == 300 &&
-            seen[0].pen == 2 && seen[0].colour == kNavy && seen[0].scale == scale);
-    QVERIFY(seen[1].kind == DrawnCall::Kind::Line && seen[1].x1 == 10 && seen[1].y1 == 20 &&
-            seen[1].x2 == 30 && seen[1].y2 == 40 && seen[1].pen == 3 && !seen[1].colour &&
-            seen[1].scale == scale);
-}
-
-// The memory for a drawing like the last one is made ready while the program waits for the
-// user, never while a repaint waits: that would hold up what the user waits to see. 5000 dots
-// take nearly all of the record's first block, so the room for the next such drawing shows as
-// a second block.
-void DrawingSurfaceTest::RecordPreparesItsRoomOnlyOnceWhatWasDrawnIsRepainted() {
-    surface_->SetScaleWidth(600);
-    surface_->SetScaleHeight(450);
-    PaintCounter paints(surface_);
-    QCoreApplication::processEvents();
-    for (int i = 0; i < 5000; ++i) {
-        surface_->PSet(float(i % 600), float(i / 600 * 40), kNavy);
-    }
-    const std::size_t drawn = surface_->Record().Bytes();
-    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
-    emit loop->aboutToBlock();
-    QCOMPARE(surface_->Record().Bytes(), drawn);
-    paints.count = 0;
-    QTRY_VERIFY(paints.count > 0);
-    emit loop->aboutToBlock();
-    QVERIFY(surface_->Record().Bytes() >= drawn + 65536);
-    QVERIFY(surface_->Record().Bytes() < drawn + 65536 + 1024);
-    QCOMPARE(surface_->Record().Calls(), std::size_t(5000));
+    surface_->resize(800, 500);
+    QCOMPARE(surface_->Scale(), (UserScale{1200, 900, 0.5, 0.5}));
+    const DrawingView view = surface_->View({});
+    QCOMPARE(view.size, QSize(800, 500));
+    QCOMPARE(view.scale_basis, QSize(600, 450));
+    QCOMPARE(view.background.rgb(), background_);
+    QCOMPARE(view.dots_per_inch, double(surface_->logicalDpiX()));
+    surface_->SetScaleWidth(400);
+    QCOMPARE(surface_->View({}).scale_basis, QSize(800, 450));
 }
 
 void DrawingSurfaceTest::OverlayIsShownButNeverDrawnIntoThePicture() {

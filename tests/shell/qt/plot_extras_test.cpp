@@ -417,7 +417,7 @@ void PlotExtrasTest::SaveSuggestsCatenaPngAndWritesAtTheChosenScale() {
     QCOMPARE(suggested, QDir(pictures).filePath("catena.png"));
     const QImage written(target + ".png");
     QCOMPARE(written.size(), QSize(2400, 1800));
-    QVERIFY(SameImage(written, DrawingImage(f.Surface().View(), 4)));
+    QVERIFY(SameImage(written, DrawingImage(f.View(), 4)));
 }
 
 void PlotExtrasTest::AFailedSaveShowsTheWritersMessage() {
@@ -425,7 +425,7 @@ void PlotExtrasTest::AFailedSaveShowsTheWritersMessage() {
     f.Activate();
     QTemporaryDir folder;
     const QString path = folder.filePath("non-esiste/catena.svg");
-    const auto expected = SaveSvg(f.Surface().View(), path);
+    const auto expected = SaveSvg(f.View(), path);
     QVERIFY(expected && expected->contains(path));
 
     Answerer<QFileDialog> save([&](QFileDialog& dialog) { TypeName(dialog, path); });
@@ -463,7 +463,7 @@ void PlotExtrasTest::PrintOpensThePreviewAndPagesHoldDrawingAndLegend() {
         QPdfWriter writer(pdf);
         writer.setResolution(150);
         writer.setPageOrientation(QPageLayout::Landscape);
-        PaintDrawingPages(writer, f.Surface().View(), f.plot.Summaries());
+        PaintDrawingPages(writer, f.View(), f.plot.Summaries());
     }
     QProcess pdftoppm;
     pdftoppm.start("pdftoppm", {"-r", "50", "-png", pdf, folder.filePath("pagina")});
@@ -501,7 +501,7 @@ void PlotExtrasTest::CopyHoldsTheExplorersFigureWhileItIsOn() {
     const QImage copied = QApplication::clipboard()->image();
     // The picture with the figure over it is what the export at the window's pixels draws.
     const int ratio = qRound(f.Surface().PictureRatio());
-    QVERIFY(SameImage(copied, DrawingImage(f.Surface().View(), ratio)));
+    QVERIFY(SameImage(copied, DrawingImage(f.View(), ratio)));
     // T of step 60 at the centre of its mark.
     const ModelPoint& T = f.plot.LastPass().steps[59].points.T;
     QCOMPARE(copied.pixel(int((f.plot.CX + T.x) * ratio), int((f.plot.CY - T.y) * ratio)),

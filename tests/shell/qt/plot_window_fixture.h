@@ -54,6 +54,8 @@ struct PlotWindowFixture {
 
     FormWindow& Window() { return host.Window(); }
     DrawingSurface& Surface() { return host.Window().Surface(); }
+    // What the exports are made from: the window's drawing as the surface shows it.
+    DrawingView View() { return Surface().View(plot.Drawing().Entries()); }
     void Activate() { gate.Run(host.ActivateHandler()); }
     void Click(const char* button) { QTest::mouseClick(Window().Button(button), Qt::LeftButton); }
     // The retained picture's pixel at user coordinates, one unit to the pixel.

@@ -306,7 +306,7 @@ void StepExplorerViewTest::ExportsShowWhatTheScreenShows() {
     f.Explorer().MoveBy(60);
     const QImage shown = f.Shown();
     const int ratio = int(shown.devicePixelRatio());
-    QImage exported = DrawingImage(f.Surface().View(), ratio);
+    QImage exported = DrawingImage(f.View(), ratio);
     exported.setDevicePixelRatio(ratio);
     QCOMPARE(exported.size(), shown.size());
     // Right of the controls and beneath them: the figure and its caption.
@@ -318,7 +318,7 @@ void StepExplorerViewTest::ExportsShowWhatTheScreenShows() {
     QCOMPARE(CountOf(exported, kCurveMark), CountOf(shown, kCurveMark));
     // Off, the exports are the drawing alone.
     f.Key(Qt::Key_Escape);
-    QCOMPARE(CountOf(DrawingImage(f.Surface().View(), ratio), kCurveMark), 0);
+    QCOMPARE(CountOf(DrawingImage(f.View(), ratio), kCurveMark), 0);
 }
 
 }  // namespace catena
