@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -402,6 +403,38 @@ TEST(CatenaTraceExport, PngIsTheWindowSizeTimesTheScaleWithEachPointInPlace) {
     EXPECT_EQ(QImage(png).size(), QSize(300, 200));
 }
 
+// The designed window's 96 dots per inch at 1x, the same size on paper at 2x and 4x.
+TEST(CatenaTraceExport, PngHoldsTheWindowsResolutionAtEveryScale) {
+    QTemporaryDir folder;
+    const QString png = folder.filePath("pass.png");
+    for (const auto& [scale, dots_per_metre] : {std::pair{"1", 3780}, {"2", 7559}, {"4", 15118}}) {
+        const TraceRun run = RunTrace({"--png", png.toStdString(), "--scale", scale});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const QImage image(png);
+        EXPECT_EQ(image.dotsPerMeterX(), dots_per_metre) << scale;
+        EXPECT_EQ(image.dotsPerMeterY(), dots_per_metre) << scale;
+    }
+}
+
+// A device is never replaced by a file.
+TEST(CatenaTraceExport, ATargetThatIsNoRegularFileIsRefusedAndStaysAsItWas) {
+    QTemporaryDir folder;
+    const std::string pipe = folder.filePath("tubo").toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    for (const char* option : {"--svg", "--png", "--pdf"}) {
+        const TraceRun run = RunTrace({option, pipe});
+        EXPECT_EQ(run.status, 1) << option;
+        EXPECT_NE(run.err.find("«" + pipe + "» non è un file ordinario"), std::string::npos)
+            << run.err;
+        struct stat after {};
+        ASSERT_EQ(lstat(pipe.c_str(), &after), 0);
+        EXPECT_TRUE(S_ISFIFO(after.st_mode)) << option;
+    }
+    EXPECT_EQ(QDir(folder.path())
+                  .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden | QDir::System),
+              QStringList{"tubo"});
+}
+
 TEST(CatenaTraceExport, FileThatCannotBeWrittenIsNamedAndTheTraceStillPrinted) {
     QTemporaryDir folder;
     const std::string target = folder.filePath("missing/pass.svg").toStdString();
@@ -525,47 +558,49 @@ TEST_P(CatenaTraceUsage, RefusesWithOneLineOnStandardErrorAndStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadArguments, CatenaTraceUsage,
-    ::testing::Values(BadCommandLine{"unknown option", {"--colour", "1"}},
-                      BadCommandLine{"option without its value", {"--incr"}},
-                      BadCommandLine{"incr not a number", {"--incr", "abc"}},
-                      BadCommandLine{"incr not finite", {"--incr", "1e999"}},
-                      BadCommandLine{"incr infinity", {"--incr", "inf"}},
-                      BadCommandLine{"incr too large for the scale", {"--incr", "1e36"}},
-                      BadCommandLine{"incr zero", {"--incr", "0"}},
-                      BadCommandLine{"incr subnormal", {"--incr", "1e-320"}},
-                      BadCommandLine{"incr negative", {"--incr", "-1"}},
-                      BadCommandLine{"incr below the activation's", {"--incr", "0,49"}},
-                      BadCommandLine{"incr between positions", {"--incr", "0,56"}},
-                      BadCommandLine{"incr beyond the scroll bar", {"--incr", "1,13"}},
-                      BadCommandLine{"click before the activation", {"click:Command5"}},
-                      BadCommandLine{"click first, activation later",
-                                     {"click:Command1", "activate"}},
-                      BadCommandLine{"colour above 13", {"--color", "14"}},
-                      BadCommandLine{"colour below 0", {"--color", "-1"}},
-                      BadCommandLine{"colour not an integer", {"--color", "1.5"}},
-                      BadCommandLine{"colour empty", {"--color", ""}},
-                      BadCommandLine{"segment without =", {"--segment", "OA"}},
-                      BadCommandLine{"unknown segment", {"--segment", "CD=1"}},
-                      BadCommandLine{"segment not a number", {"--segment", "OA=8 6"}},
-                      BadCommandLine{"unknown field", {"--text", "Text8=1"}},
-                      BadCommandLine{"field without =", {"--text", "Text1"}},
-                      BadCommandLine{"unknown button", {"click:Command7"}},
-                      BadCommandLine{"click without button", {"click:"}},
-                      BadCommandLine{"unknown event", {"Activate"}},
-                      BadCommandLine{"line break in a refused value", {"--segment", "OA=1\n2"}},
-                      BadCommandLine{"option after an event", {"activate", "--color", "1"}},
-                      BadCommandLine{"export without a file name", {"--svg", ""}},
-                      BadCommandLine{"scale other than 1 2 4", {"--png", "a.png", "--scale", "3"}},
-                      BadCommandLine{"scale without png", {"--scale", "2"}},
-                      BadCommandLine{"size without x", {"--size", "300"}},
-                      BadCommandLine{"size of no extent", {"--size", "0x200"}},
-                      BadCommandLine{"size too wide", {"--size", "20000x10"}},
-                      BadCommandLine{"size times scale too large",
-                                     {"--size", "8000x8000", "--png", "a.png", "--scale", "2"}},
-                      BadCommandLine{"explore step 0", {"--svg", "x.svg", "--explore", "0"}},
-                      BadCommandLine{"explore past 181", {"--svg", "x.svg", "--explore", "182"}},
-                      BadCommandLine{"explore not a number", {"--pdf", "x.pdf", "--explore", "6a"}},
-                      BadCommandLine{"explore without an export", {"--explore", "60"}}),
+    ::testing::Values(
+        BadCommandLine{"unknown option", {"--colour", "1"}},
+        BadCommandLine{"option without its value", {"--incr"}},
+        BadCommandLine{"incr not a number", {"--incr", "abc"}},
+        BadCommandLine{"incr not finite", {"--incr", "1e999"}},
+        BadCommandLine{"incr infinity", {"--incr", "inf"}},
+        BadCommandLine{"incr too large for the scale", {"--incr", "1e36"}},
+        BadCommandLine{"incr zero", {"--incr", "0"}},
+        BadCommandLine{"incr subnormal", {"--incr", "1e-320"}},
+        BadCommandLine{"incr negative", {"--incr", "-1"}},
+        BadCommandLine{"incr below the activation's", {"--incr", "0,49"}},
+        BadCommandLine{"incr between positions", {"--incr", "0,56"}},
+        BadCommandLine{"incr beyond the scroll bar", {"--incr", "1,13"}},
+        BadCommandLine{"click before the activation", {"click:Command5"}},
+        BadCommandLine{"click first, activation later", {"click:Command1", "activate"}},
+        BadCommandLine{"colour above 13", {"--color", "14"}},
+        BadCommandLine{"colour below 0", {"--color", "-1"}},
+        BadCommandLine{"colour not an integer", {"--color", "1.5"}},
+        BadCommandLine{"colour empty", {"--color", ""}},
+        BadCommandLine{"segment without =", {"--segment", "OA"}},
+        BadCommandLine{"unknown segment", {"--segment", "CD=1"}},
+        BadCommandLine{"segment not a number", {"--segment", "OA=8 6"}},
+        BadCommandLine{"unknown field", {"--text", "Text8=1"}},
+        BadCommandLine{"field without =", {"--text", "Text1"}},
+        BadCommandLine{"unknown button", {"click:Command7"}},
+        BadCommandLine{"click without button", {"click:"}},
+        BadCommandLine{"unknown event", {"Activate"}},
+        BadCommandLine{"line break in a refused value", {"--segment", "OA=1\n2"}},
+        BadCommandLine{"option after an event", {"activate", "--color", "1"}},
+        BadCommandLine{"export without a file name", {"--svg", ""}},
+        BadCommandLine{"one file twice", {"--svg", "x", "--png", "x"}},
+        BadCommandLine{"one file twice by two names", {"--pdf", "x.pdf", "--svg", "./x.pdf"}},
+        BadCommandLine{"scale other than 1 2 4", {"--png", "a.png", "--scale", "3"}},
+        BadCommandLine{"scale without png", {"--scale", "2"}},
+        BadCommandLine{"size without x", {"--size", "300"}},
+        BadCommandLine{"size of no extent", {"--size", "0x200"}},
+        BadCommandLine{"size too wide", {"--size", "20000x10"}},
+        BadCommandLine{"size times scale too large",
+                       {"--size", "8000x8000", "--png", "a.png", "--scale", "2"}},
+        BadCommandLine{"explore step 0", {"--svg", "x.svg", "--explore", "0"}},
+        BadCommandLine{"explore past 181", {"--svg", "x.svg", "--explore", "182"}},
+        BadCommandLine{"explore not a number", {"--pdf", "x.pdf", "--explore", "6a"}},
+        BadCommandLine{"explore without an export", {"--explore", "60"}}),
     [](const ::testing::TestParamInfo<BadCommandLine>& info) {
         std::string name = info.param.why;
         std::replace_if(

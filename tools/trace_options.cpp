@@ -6,7 +6,9 @@
 
 #include <array>
 #include <charconv>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "catena_version.h"
 #include "construction/pass_record.h"
@@ -206,6 +208,31 @@ std::optional<UsageError> SetSize(TraceOptions& options, std::string_view text) 
     return std::nullopt;
 }
 
+// True when two of the exports name one file, links and "." included: each would replace the
+// other.
+bool OneFileTwice(const TraceOptions& options) {
+    std::vector<std::filesystem::path> files;
+    for (const std::string* path : {&options.svg_path, &options.png_path, &options.pdf_path}) {
+        if (path->empty()) {
+            continue;
+        }
+        std::error_code error;
+        const std::filesystem::path absolute =
+            std::filesystem::absolute(*path, error).lexically_normal();
+        std::filesystem::path file = std::filesystem::weakly_canonical(absolute, error);
+        if (error) {
+            file = absolute;
+        }
+        for (const std::filesystem::path& named : files) {
+            if (named == file) {
+                return true;
+            }
+        }
+        files.push_back(file);
+    }
+    return false;
+}
+
 }  // namespace
 
 std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
@@ -257,6 +284,9 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         if (refused) {
             return *refused;
         }
+    }
+    if (OneFileTwice(options)) {
+        return Refuse("--svg, --png and --pdf name one file twice");
     }
     if (options.png_scale && options.png_path.empty()) {
         return Refuse("--scale is the scale of the --png file");

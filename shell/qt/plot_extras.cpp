@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
 #include <cmath>
 #include <utility>
@@ -14,6 +15,32 @@
 #include "shell/qt/save_drawing.h"
 
 namespace catena {
+namespace {
+
+constexpr const char* kSvgType = "image/svg+xml";
+
+// The drawing as SVG beside the picture, written only when a program asks for it.
+class DrawingMimeData final : public QMimeData {
+  public:
+    explicit DrawingMimeData(DrawingView view) : view_(std::move(view)) {}
+    QStringList formats() const override { return QMimeData::formats() << kSvgType; }
+    bool hasFormat(const QString& type) const override {
+        return type == kSvgType || QMimeData::hasFormat(type);
+    }
+
+  protected:
+    QVariant retrieveData(const QString& type, QMetaType preferred) const override {
+        if (type == kSvgType) {
+            return SvgOf(view_);
+        }
+        return QMimeData::retrieveData(type, preferred);
+    }
+
+  private:
+    DrawingView view_;
+};
+
+}  // namespace
 
 PlotExtras::PlotExtras(FormWindow& form4, PlotWindow& plot)
     : form4_(form4), plot_(plot), menu_(&form4) {
@@ -72,7 +99,9 @@ void PlotExtras::CopyDrawing() {
                                                scale.pixels_per_unit_y * ratio));
     }
     image.setDevicePixelRatio(ratio);
-    QGuiApplication::clipboard()->setImage(image);
+    auto* data = new DrawingMimeData(surface.View(plot_.Drawing().Entries()));
+    data->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void PlotExtras::SaveDrawing() {

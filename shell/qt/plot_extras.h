@@ -40,8 +40,8 @@ class PlotExtras : public QObject {
     QMenu& ContextMenu() { return menu_; }
 
     // "Copia il disegno": the drawing on the clipboard as an image at the window's device
-    // pixels, as the screen shows it, overlay included. Saved and printed, it has the overlay
-    // too: the explorer's figure of its chosen step while it is on.
+    // pixels, as the screen shows it, overlay included, and as SVG (image/svg+xml). Saved and
+    // printed, it has the overlay too: the explorer's figure of its chosen step while it is on.
     void CopyDrawing();
     // "Salva il disegno…" and "Stampa…" ask first, in Qt's own dialogs.
     void SaveDrawing();

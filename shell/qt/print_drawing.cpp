@@ -4,17 +4,28 @@
 
 #include "shell/qt/print_drawing.h"
 
+#include <QDate>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 
+#include "shell/drawing_runtime.h"
+#include "shell/file_output.h"
+#include "shell/qt/file_output_device.h"
+#include "shell/qt/output_progress.h"
 #include "shell/qt/pass_legend.h"
 
 namespace catena {
 namespace {
 
 constexpr double kLegendPointSize = 9;
+constexpr double kTitlePointSize = 12;
 // The legend takes at most this share of the first page, under the drawing.
 constexpr double kLargestLegendShare = 0.5;
 constexpr const char* kDialogTitle = "Stampa il disegno";
@@ -80,19 +91,55 @@ void PaintLine(QPainter& painter, const LegendTable& table, const QStringList& c
     }
 }
 
+// Today in Italian: "25 dicembre 2026".
+QString Today() {
+    return QLocale(QLocale::Italian).toString(QDate::currentDate(), "d MMMM yyyy");
+}
+
+// The title at the left of the line, the date at its right; the line's height.
+double PaintTitle(QPainter& painter, const QRectF& page, const QString& title) {
+    const QFont legend_font = painter.font();
+    QFont font = legend_font;
+    font.setPointSizeF(kTitlePointSize);
+    font.setBold(true);
+    painter.setFont(font);
+    const double height = painter.fontMetrics().height() * 1.5;
+    const QRectF line(page.topLeft(), QSizeF(page.width(), height));
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, title);
+    font.setBold(false);
+    painter.setFont(font);
+    painter.drawText(line, Qt::AlignRight | Qt::AlignTop, Today());
+    painter.setFont(legend_font);
+    return height;
+}
+
 }  // namespace
 
-void PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
-                       const std::vector<PassSummary>& summaries) {
+void SetUpPrintedPage(QPagedPaintDevice& device, const DrawingView& view) {
+    const QSizeF shape = TrueShapeSize(view);
+    device.setPageLayout(QPageLayout(
+        QPageSize(QPageSize::A4),
+        shape.width() >= shape.height() ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(kPrintedMargin, kPrintedMargin, kPrintedMargin, kPrintedMargin),
+        QPageLayout::Millimeter));
+}
+
+bool PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
+                       const std::vector<PassSummary>& summaries, const QString& title,
+                       const ReplayProgress& progress) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        return;
+        return false;
     }
+    // White paper; the drawing keeps the window's colours otherwise.
+    DrawingView on_paper = view;
+    on_paper.background = Qt::white;
     const QRectF page(0, 0, device.width(), device.height());
     const LegendTable table = MeasureTable(painter, summaries, page.width());
     painter.setPen(Qt::black);
+    const double title_height = PaintTitle(painter, page, title);
 
-    // The first page: the drawing above, the headings and as many rows as fit under it.
+    // The first page: the title, the drawing, the headings and as many rows as fit under it.
     const auto lines_per_page =
         std::max<std::size_t>(2, std::size_t(page.height() / table.row_height));
     const std::size_t first_lines = std::min<std::size_t>(
@@ -100,8 +147,12 @@ void PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
         std::max<std::size_t>(2, std::size_t(kLargestLegendShare * lines_per_page)));
     // A line's height between the drawing and the legend.
     const double legend_height = double(first_lines + 1) * table.row_height;
-    RenderFitted(painter, view,
-                 QRectF(page.topLeft(), QSizeF(page.width(), page.height() - legend_height)));
+    if (!RenderFitted(painter, on_paper,
+                      QRectF(page.left(), page.top() + title_height, page.width(),
+                             page.height() - title_height - legend_height),
+                      progress)) {
+        return false;
+    }
 
     QPointF at(page.left(), page.bottom() - legend_height + table.row_height);
     PaintLine(painter, table, table.headings, nullptr, at);
@@ -117,17 +168,74 @@ void PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
         PaintLine(painter, table, row.cells, &row, at);
         --lines_left;
     }
+    return true;
 }
 
+namespace {
+
+void ShowFailure(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+// Printing to a PDF file: written beside it and put in place once complete, as the exports are,
+// so that a failure leaves a file of that name as it was and says why.
+void PrintToFile(QWidget* parent, QPrinter& printer, const DrawingView& view,
+                 const std::vector<PassSummary>& summaries, const QString& title) {
+    FileOutput output(printer.outputFileName().toStdString());
+    if (!output.Failed()) {
+        OutputProgress progress(parent, QString::fromUtf8("Stampa del disegno…"),
+                                view.entries.size());
+        bool complete = false;
+        {
+            FileOutputDevice device(output);
+            QPdfWriter pdf(&device);
+            pdf.setTitle(title);
+            pdf.setCreator(kPrintedTitle);
+            pdf.setResolution(printer.resolution());
+            pdf.setPageLayout(printer.pageLayout());
+            complete = PaintDrawingPages(pdf, view, summaries, title, progress.Callback());
+        }
+        if (!complete && !output.Failed()) {
+            output.Abandon();
+            if (!progress.Stopped()) {
+                ShowFailure(parent, QString::fromStdString(SaveFailure(
+                                        output.Path(), "la pagina non si può disegnare")));
+            }
+            return;
+        }
+    }
+    if (const auto failure = output.Commit()) {
+        ShowFailure(parent, QString::fromStdString(SaveFailure(output.Path(), *failure)));
+    }
+}
+
+}  // namespace
+
 void PrintDrawingAsked(QWidget* parent, const DrawingView& view,
-                       const std::vector<PassSummary>& summaries) {
+                       const std::vector<PassSummary>& summaries, const QString& title) {
     QPrinter printer(QPrinter::HighResolution);
-    // The plot window is wider than tall.
-    printer.setPageOrientation(QPageLayout::Landscape);
+    SetUpPrintedPage(printer, view);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setWindowTitle(kDialogTitle);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&](QPrinter* target) { PaintDrawingPages(*target, view, summaries); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter* target) {
+        // The preview paints through an engine of its own; a PDF engine is
+        // the file itself.
+        const QPaintEngine* engine = target->paintEngine();
+        if (engine && engine->type() == QPaintEngine::Pdf && !target->outputFileName().isEmpty()) {
+            PrintToFile(&dialog, *target, view, summaries, title);
+            return;
+        }
+        OutputProgress progress(&dialog, QString::fromUtf8("Stampa del disegno…"),
+                                view.entries.size());
+        if (!PaintDrawingPages(*target, view, summaries, title, progress.Callback()) &&
+            !progress.Stopped()) {
+            ShowFailure(&dialog, QString::fromUtf8("Impossibile stampare il disegno."));
+        }
+    });
     dialog.exec();
 }
 

@@ -2,12 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Stampa…": Qt's print dialog with its preview. The drawing is fitted to the page in its true
-// shape, and the legend of the passes stands under it; rows that do not fit go on to the pages
-// after.
+// "Stampa…": Qt's print dialog with its preview. Under a title line with the date, the drawing
+// is fitted to the page in its true shape, on white paper in the window's colours otherwise, and
+// the legend of the passes stands under it; rows that do not fit go on to the pages after. A4 by
+// default, in the orientation that fits the drawing, with margins a printer does not cut.
 #pragma once
 
 #include <QPagedPaintDevice>
+#include <QString>
 #include <QWidget>
 #include <vector>
 
@@ -16,12 +18,24 @@
 
 namespace catena {
 
-// The drawing and its legend onto the pages of any paged device: a printer, a PDF writer.
-void PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
-                       const std::vector<PassSummary>& summaries);
+// The title line's text when no other is given.
+inline constexpr const char* kPrintedTitle = "Catena";
+// The least margin on every side, in millimetres.
+inline constexpr double kPrintedMargin = 10;
 
-// The preview, from which the user prints.
+// A4, in the orientation of the drawing's true shape, with the margins.
+void SetUpPrintedPage(QPagedPaintDevice& device, const DrawingView& view);
+
+// The title line, the drawing and its legend onto the pages of any paged device: a printer, a PDF
+// writer. False when nothing could be painted, or the progress stopped it.
+bool PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
+                       const std::vector<PassSummary>& summaries,
+                       const QString& title = kPrintedTitle, const ReplayProgress& progress = {});
+
+// The preview, from which the user prints; a failure, printing to a file included, is shown in
+// a message box.
 void PrintDrawingAsked(QWidget* parent, const DrawingView& view,
-                       const std::vector<PassSummary>& summaries);
+                       const std::vector<PassSummary>& summaries,
+                       const QString& title = kPrintedTitle);
 
 }  // namespace catena

@@ -4,6 +4,7 @@
 
 #include "shell/qt/save_drawing.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -14,6 +15,8 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "shell/qt/output_progress.h"
+
 namespace catena {
 namespace {
 
@@ -21,6 +24,7 @@ constexpr std::array kExtensions{"png", "svg", "pdf"};
 constexpr const char* kDialogTitle = "Salva il disegno";
 constexpr const char* kSuggestedName = "catena.png";
 constexpr const char* kScaleLabel = "Scala del PNG:";
+constexpr const char* kWhiteBackground = "Sfondo bianco";
 
 std::optional<DrawingFormat> FormatOfExtension(const QString& extension) {
     for (std::size_t i = 0; i < kExtensions.size(); ++i) {
@@ -50,6 +54,18 @@ QComboBox* AddScaleChooser(QFileDialog& dialog) {
     return scales;
 }
 
+// Under the scale: for every format.
+QCheckBox* AddWhiteBackground(QFileDialog& dialog) {
+    auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+    if (!grid) {
+        return nullptr;
+    }
+    auto* white = new QCheckBox(QString::fromUtf8(kWhiteBackground), &dialog);
+    white->setObjectName(kWhiteBackgroundBox);
+    grid->addWidget(white, grid->rowCount(), 1);
+    return white;
+}
+
 DrawingFormat FormatOfFilter(const QString& filter) {
     const auto index = DrawingFilters().indexOf(filter);
     return static_cast<DrawingFormat>(index < 0 ? 0 : index);
@@ -73,14 +89,15 @@ SaveTarget ChooseSaveTarget(const QString& path, const QString& filter) {
     return {path + '.' + ExtensionOf(format), format};
 }
 
-std::optional<QString> WriteDrawing(const DrawingView& view, const SaveTarget& target, int scale) {
+std::optional<QString> WriteDrawing(const DrawingView& view, const SaveTarget& target, int scale,
+                                    const ReplayProgress& progress) {
     switch (target.format) {
         case DrawingFormat::Png:
-            return SavePng(view, scale, target.path);
+            return SavePng(view, scale, target.path, progress);
         case DrawingFormat::Svg:
-            return SaveSvg(view, target.path);
+            return SaveSvg(view, target.path, progress);
         case DrawingFormat::Pdf:
-            return SavePdf(view, target.path);
+            return SavePdf(view, target.path, progress);
     }
     return std::nullopt;
 }
@@ -95,10 +112,18 @@ void SaveDrawingAsked(QWidget* parent, const DrawingView& view) {
     // A name without an extension takes the filter's before the dialog asks about replacing a
     // file of that name.
     dialog.setDefaultSuffix(kExtensions.front());
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& f) {
-        dialog.setDefaultSuffix(ExtensionOf(FormatOfFilter(f)));
-    });
     QComboBox* scales = AddScaleChooser(dialog);
+    QCheckBox* white = AddWhiteBackground(dialog);
+    // The scale is a PNG's alone.
+    const auto follow_filter = [&dialog, scales](const QString& filter) {
+        const DrawingFormat format = FormatOfFilter(filter);
+        dialog.setDefaultSuffix(ExtensionOf(format));
+        if (scales) {
+            scales->setEnabled(format == DrawingFormat::Png);
+        }
+    };
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, follow_filter);
+    follow_filter(dialog.selectedNameFilter());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return;
     }
@@ -112,7 +137,13 @@ void SaveDrawingAsked(QWidget* parent, const DrawingView& view) {
         return;
     }
     const int scale = scales ? scales->currentData().toInt() : kPngScales.front();
-    if (const auto failure = WriteDrawing(view, target, scale)) {
+    DrawingView saved = view;
+    if (white && white->isChecked()) {
+        saved.background = Qt::white;
+    }
+    OutputProgress progress(parent, QString::fromUtf8("Salvataggio del disegno…"),
+                            view.entries.size());
+    if (const auto failure = WriteDrawing(saved, target, scale, progress.Callback())) {
         QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), *failure,
                         QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);

@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // "Salva il disegno…": Qt's own file dialog, with the name catena.png suggested in the user's
-// pictures folder, the formats PNG, SVG and PDF and the scale of a PNG; the file is written from
-// the drawing's vector record, and a failed write is reported in Italian.
+// pictures folder, the formats PNG, SVG and PDF, a white background for any of them and the scale
+// of a PNG; the file is written as the drawing is drawn anew, with its progress shown when it
+// takes long, and a failed write is reported in Italian.
 #pragma once
 
 #include <QString>
@@ -23,8 +24,9 @@ enum class DrawingFormat { Png, Svg, Pdf };
 QStringList DrawingFilters();
 // A PNG at 1, 2 or 4 times the window's pixels.
 inline constexpr std::array kPngScales{1, 2, 4};
-// The object name of the scale's chooser in the dialog.
+// The object names of the scale's chooser and of the white background's box in the dialog.
 inline constexpr const char* kPngScaleChooser = "pngScale";
+inline constexpr const char* kWhiteBackgroundBox = "whiteBackground";
 
 struct SaveTarget {
     QString path;
@@ -37,7 +39,8 @@ struct SaveTarget {
 SaveTarget ChooseSaveTarget(const QString& path, const QString& filter);
 
 // Writes the file; an Italian message naming the file and the reason when that fails.
-std::optional<QString> WriteDrawing(const DrawingView& view, const SaveTarget& target, int scale);
+std::optional<QString> WriteDrawing(const DrawingView& view, const SaveTarget& target, int scale,
+                                    const ReplayProgress& progress = {});
 
 // The dialog, then the file written; a failure shown in a message box titled as the program's.
 void SaveDrawingAsked(QWidget* parent, const DrawingView& view);

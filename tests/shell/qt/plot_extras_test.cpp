@@ -7,12 +7,16 @@
 // passes, saving with the file dialog and a failed write, the printed pages, and the explorer's
 // figure in each of them while it is on.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDate>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -175,6 +179,10 @@ class PlotExtrasTest : public QObject {
     void SavedFileHoldsTheExplorersFigureWhileItIsOn_data();
     void SavedFileHoldsTheExplorersFigureWhileItIsOn();
     void PrintedPageHoldsTheExplorersFigureWhileItIsOn();
+    void CopyOffersTheDrawingAsSvgBesideThePicture();
+    void SaveDialogOffersAWhiteBackgroundAndTheScaleForPngAlone();
+    void PrintedPageIsA4WithMarginsATitleAndWhitePaper();
+    void PrintingToAFileThatCannotBeWrittenSaysSoAndLeavesIt();
 };
 
 void PlotExtrasTest::ActionsHaveTheirTextsAndShortcutsOnThePlotWindowAlone() {
@@ -578,6 +586,151 @@ void PlotExtrasTest::PrintedPageHoldsTheExplorersFigureWhileItIsOn() {
     for (int y = explored.height() / 2; y < explored.height(); ++y) {
         QCOMPARE(CountCurveMark(explored.copy(0, y, explored.width(), 1)), 0);
     }
+}
+
+void PlotExtrasTest::CopyOffersTheDrawingAsSvgBesideThePicture() {
+    ExtrasFixture f;
+    f.Activate();
+    QApplication::clipboard()->clear();
+    f.WindowKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QVERIFY2(data->formats().contains("image/svg+xml"), qPrintable(data->formats().join(' ')));
+    QVERIFY(data->hasImage());
+    // The shared writer's document of the same drawing.
+    QCOMPARE(data->data("image/svg+xml"), SvgOf(f.View()));
+    QVERIFY(data->data("image/svg+xml").startsWith("<?xml"));
+}
+
+void PlotExtrasTest::SaveDialogOffersAWhiteBackgroundAndTheScaleForPngAlone() {
+    ExtrasFixture f;
+    f.Activate();
+    QPalette grey = f.Surface().palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    f.Surface().setPalette(grey);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("bianco.png");
+    bool png_scale = false, svg_scale = true, pdf_scale = true;
+    Answerer<QFileDialog> save([&](QFileDialog& dialog) {
+        auto* scales = dialog.findChild<QComboBox*>(kPngScaleChooser);
+        auto* white = dialog.findChild<QCheckBox*>(kWhiteBackgroundBox);
+        QVERIFY(scales && white);
+        QCOMPARE(white->text(), QString("Sfondo bianco"));
+        png_scale = scales->isEnabled();
+        dialog.selectNameFilter(DrawingFilters()[1]);
+        emit dialog.filterSelected(DrawingFilters()[1]);
+        svg_scale = scales->isEnabled();
+        dialog.selectNameFilter(DrawingFilters()[2]);
+        emit dialog.filterSelected(DrawingFilters()[2]);
+        pdf_scale = scales->isEnabled();
+        dialog.selectNameFilter(DrawingFilters()[0]);
+        emit dialog.filterSelected(DrawingFilters()[0]);
+        white->setChecked(true);
+        TypeName(dialog, path);
+    });
+    f.WindowKey(Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(save.answered, 1);
+    QVERIFY(png_scale);
+    QVERIFY(!svg_scale);
+    QVERIFY(!pdf_scale);
+    const QImage written(path);
+    QVERIFY(!written.isNull());
+    QCOMPARE(written.pixel(5, 5), qRgb(255, 255, 255));
+    QCOMPARE(CountOf(written, qRgb(192, 192, 192)), 0);
+    // Unchecked, the window's background.
+    DrawingView view = f.View();
+    QCOMPARE(DrawingImage(view, 1).pixel(5, 5), qRgb(192, 192, 192));
+}
+
+void PlotExtrasTest::PrintedPageIsA4WithMarginsATitleAndWhitePaper() {
+    ExtrasFixture f;
+    f.Activate();
+    QPalette grey = f.Surface().palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    f.Surface().setPalette(grey);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("pagina.pdf");
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(300);
+        SetUpPrintedPage(writer, f.View());
+        QVERIFY(PaintDrawingPages(writer, f.View(), f.plot.Summaries(), "Lezione di prova"));
+    }
+    // 50 dots to the inch: A4 across, 297 x 210 mm, is 585 x 413 pixels; 10 mm are 19.7.
+    const QImage page = PdfPage(pdf, 50);
+    QVERIFY(!page.isNull());
+    QCOMPARE(page.width(), 585);
+    QVERIFY(std::abs(page.height() - 413) <= 1);
+    QRect inked;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) {
+                inked |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    QVERIFY2(inked.left() >= 19 && inked.top() >= 19 && inked.right() <= page.width() - 20 &&
+                 inked.bottom() <= page.height() - 20,
+             qPrintable(QString("%1,%2 %3x%4")
+                            .arg(inked.x())
+                            .arg(inked.y())
+                            .arg(inked.width())
+                            .arg(inked.height())));
+    // White paper: the window's grey at most where smoothing greys a black edge, where a grey
+    // drawing would fill some 100,000 pixels; the drawing's colours are there.
+    QVERIFY(CountOf(page, qRgb(192, 192, 192)) < 100);
+    QVERIFY(CountOf(page, Rgb(QBColor(1))) > 0);
+    // The title line: the title and today's date, in Italian.
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished(30000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    const QString first = words.section('\n', 0, 0);
+    QVERIFY2(first.contains("Lezione di prova"), qPrintable(first));
+    QVERIFY2(
+        first.contains(QLocale(QLocale::Italian).toString(QDate::currentDate(), "d MMMM yyyy")),
+        qPrintable(first));
+    QVERIFY(words.contains("Passata"));
+    // A drawing taller than wide is printed upright.
+    DrawingView tall = f.View();
+    tall.size = QSize(300, 600);
+    QPdfWriter upright(folder.filePath("alta.pdf"));
+    SetUpPrintedPage(upright, tall);
+    QCOMPARE(upright.pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(upright.pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+void PlotExtrasTest::PrintingToAFileThatCannotBeWrittenSaysSoAndLeavesIt() {
+    ExtrasFixture f;
+    f.Activate();
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath("stampa.pdf");
+    QFile old(pdf);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("the pages printed before");
+    old.close();
+    QVERIFY(QFile::setPermissions(pdf, QFileDevice::ReadOwner));
+    QString said;
+    Answerer<QMessageBox> ok([&](QMessageBox& box) {
+        said = box.text();
+        box.button(QMessageBox::Ok)->click();
+    });
+    Answerer<QPrintPreviewDialog> preview([&](QPrintPreviewDialog& dialog) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        emit dialog.paintRequested(&printer);
+        dialog.reject();
+    });
+    f.WindowKey(Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(preview.answered, 1);
+    QCOMPARE(ok.answered, 1);
+    QVERIFY2(said.contains(QDir::toNativeSeparators(pdf)), qPrintable(said));
+    QVERIFY2(said.contains("sola lettura"), qPrintable(said));
+    QFile::setPermissions(pdf, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile kept(pdf);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the pages printed before"));
 }
 
 }  // namespace catena
