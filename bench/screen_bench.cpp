@@ -5,11 +5,11 @@
 // What the user waits for on screen: a curve pass drawn into the retained picture of a plot
 // window whose client area is 1920 × 1080 pixels, and a calibration redraw (axes and 3600
 // points) in a window of the same size, each followed by the repaint that shows it; the pass
-// into the picture beside the same pass against the adapter that does nothing; and a
-// repaint of the whole plot window at 1920 × 1080 and at 3840 × 2160. Runs on the offscreen
-// platform unless a display or another platform is given. The user waits for the X server's
-// share too, so the runs are timed by the wall clock, and each shown figure ends with one pixel
-// read back from the window, which the X server answers only after drawing what came before.
+// into the picture alone; and a repaint of the whole plot window at 1920 × 1080 and at 3840 × 2160.
+// Runs on the offscreen platform unless a display or another platform is given. The user waits for
+// the X server's share too, so the runs are timed by the wall clock, and each shown figure ends
+// with one pixel read back from the window, which the X server answers only after drawing what came
+// before.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,7 +24,6 @@
 #include <cstdlib>
 
 #include "bench/measured_plot.h"
-#include "bench/null_runtime.h"
 #include "calibration/calibration_layout.h"
 #include "calibration/calibration_window.h"
 #include "plot/plot_layout.h"
@@ -133,46 +132,6 @@ void PassIntoPicture(benchmark::State& state) {
     form.Show();
 }
 BENCHMARK(PassIntoPicture)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// The pass into the picture against the same pass on the adapter that does nothing, taken in
-// turns in every iteration so that both see the same load: the time is the pass into the
-// picture; "null" is the pass on the null adapter and "ratio" the one against the other. The
-// repaint of what the pass drew is left out of the time, but runs between the two passes, as
-// the event loop's turn after a click, so that each pass into the picture finds no tile waiting
-// and each pass follows other work; and each pass comes after the event loop has waited for
-// the user, as every click does.
-void PassIntoPictureAgainstNull(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    ShownForm form(kForm4Layout);
-    if (!form.OnScreenOrSkip(state)) {
-        return;
-    }
-    MeasuredPlot on_screen(form.runtime);
-    NullRuntime null_runtime{kForm4Layout};
-    MeasuredPlot on_null(null_runtime);
-    form.Show();
-    std::chrono::duration<double> screen_time{};
-    std::chrono::duration<double> null_time{};
-    for (auto _ : state) {
-        ShownForm::UntilTheUserClicks();
-        const Clock::time_point start = Clock::now();
-        on_screen.Pass();
-        const Clock::time_point drawn = Clock::now();
-        form.Show();
-        ShownForm::UntilTheUserClicks();
-        const Clock::time_point waited = Clock::now();
-        on_null.Pass();
-        benchmark::DoNotOptimize(on_null.Miocolor);
-        const Clock::time_point passed = Clock::now();
-        state.SetIterationTime(std::chrono::duration<double>(drawn - start).count());
-        screen_time += drawn - start;
-        null_time += passed - waited;
-    }
-    state.counters["null"] = benchmark::Counter(
-        null_time.count() * 1e6, benchmark::Counter::kAvgIterations);  // microseconds
-    state.counters["ratio"] = screen_time / null_time;
-}
-BENCHMARK(PassIntoPictureAgainstNull)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 // The repaint of the whole client area, as after the window was covered, with the drawing of
 // an activation and a pass in it; the arguments are the client area's width and height.
