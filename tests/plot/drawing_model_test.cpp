@@ -110,6 +110,37 @@ TEST(DrawingModel, APassRefusedForIncompleteSegmentsIsNoPass) {
     EXPECT_EQ(replayed.back(), "line 0 225 600 225 fore");
 }
 
+TEST(DrawingModel, ProgressIsToldAfterEachPassAndStopsTheReplay) {
+    Session s;
+    s.window.Events().activate();
+    s.Click(form4::Command5);
+    s.Click(form4::Command5);
+    std::vector<std::size_t> told;
+    RecordingRuntime target;
+    EXPECT_FALSE(ReplayDrawing(s.window.Drawing().Entries(), target, [&](std::size_t passes) {
+        told.push_back(passes);
+        return passes < 2;
+    }));
+    EXPECT_EQ(told, (std::vector<std::size_t>{1, 2}));
+    // The axes and two passes of 181 steps, six points each; not the third.
+    EXPECT_EQ(target.CallsOf(Kind::PSet).size(), 2u * 181 * 6);
+    told.clear();
+    EXPECT_TRUE(ReplayDrawing(s.window.Drawing().Entries(), target, [&](std::size_t passes) {
+        told.push_back(passes);
+        return true;
+    }));
+    EXPECT_EQ(told, (std::vector<std::size_t>{1, 2, 3}));
+}
+
+// What the last activation set, on a client area of that size.
+TEST(DrawingModel, ScaleOfTheDrawingIsTheLastActivations) {
+    std::vector<DrawingEntry> entries{ActivationEntry{.Incr = 0.75}};
+    EXPECT_EQ(ScaleOfDrawing(entries, 600, 300), (UserScale{600, 450, 1, 300.0 / 450}));
+    entries.emplace_back(ActivationEntry{.Incr = 0.5});
+    EXPECT_EQ(ScaleOfDrawing(entries, 707, 452), (UserScale{600, 300, 707.0 / 600, 452.0 / 300}));
+    EXPECT_EQ(ScaleOfDrawing({}, 707, 452), (UserScale{707, 452, 1, 1}));
+}
+
 TEST(DrawingModel, KeepsAFewHundredBytesAPass) {
     EXPECT_LE(sizeof(DrawingEntry), 256u);
 }
