@@ -128,7 +128,7 @@ std::optional<QString> SavePng(const DrawingView& view, int scale, const QString
     }
     FileOutputDevice device(output);
     QImageWriter writer(&device, "png");
-    // A failed write is the output's to explain; Qt's reason would be English.
+    // A failed write is the output's to explain.
     const bool written = writer.write(image);
     if (!written && !output.Failed()) {
         output.Abandon();

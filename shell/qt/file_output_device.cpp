@@ -15,7 +15,11 @@ qint64 FileOutputDevice::readData(char*, qint64) {
 }
 
 qint64 FileOutputDevice::writeData(const char* data, qint64 size) {
-    return output_.Write(data, static_cast<std::size_t>(size)) ? size : -1;
+    // Once a write fails the output keeps the reason and takes nothing more. Qt's writers are
+    // told all went well, since their own way out of a failed write (libpng's jump) leaks; the
+    // output's failure is asked after they end.
+    output_.Write(data, static_cast<std::size_t>(size));
+    return size;
 }
 
 }  // namespace catena

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Qt's writers (PNG, PDF) stream into a FileOutput through this device: the file is written as it
-// is made, every write checked, and put in place only once complete.
+// is made, every write checked, and put in place only once complete. A failed write is the
+// output's to report: ask it once the writer is done.
 #pragma once
 
 #include <QIODevice>
