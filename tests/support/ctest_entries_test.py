@@ -4,7 +4,8 @@
 
 """What ctest registers in a build folder: every entry has a timeout of its own, so that a hang
 ends within it rather than after ctest's 25 minutes, and every widget test is run one test
-function per entry, each listed function in one at least.
+function per entry named after it, each listed function in one at least. (Another test may run
+a widget test whole, for what the whole run does.)
 
 Usage: ctest_entries_test.py CTEST BUILD_FOLDER
 """
@@ -43,6 +44,8 @@ class CtestEntriesTest(unittest.TestCase):
                 functions = set(listing.read_text().split())
                 run = set()
                 for test in self.tests:
+                    if not test["name"].startswith(listing.stem):
+                        continue
                     command = test.get("command", [])
                     for at, word in enumerate(command):
                         if pathlib.Path(word).name == listing.stem:
