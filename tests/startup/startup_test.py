@@ -203,10 +203,17 @@ class RuntimeDirectory(unittest.TestCase):
 
     def test_nothing_is_left_however_the_program_ends(self):
         def close_the_window(start, window):
-            # openbox closes the active window on Alt+F4, as a user closes it.
-            subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"],
-                           env=dict(os.environ, DISPLAY=start.env["DISPLAY"]), check=True,
-                           timeout=30)
+            # openbox closes the active window on Alt+F4, as a user closes it. An openbox that
+            # has just started may miss the first keys; a user would press them again.
+            for _ in range(5):
+                subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"],
+                               env=dict(os.environ, DISPLAY=start.env["DISPLAY"]),
+                               check=False, timeout=30, stderr=subprocess.DEVNULL)
+                try:
+                    start.process.wait(timeout=4)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
             return 0
 
         def terminate(start, window):
