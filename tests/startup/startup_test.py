@@ -162,32 +162,85 @@ class NoDisplay(unittest.TestCase):
                 self.assertEqual(start.left_behind(), [])
 
 
+def processes_naming(path):
+    """The processes whose environment names the path, as a program's private runtime directory
+    names its temporary folder."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as environ:
+                if path.encode() in environ.read():
+                    with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                        found.append(cmdline.read().replace(b"\0", b" ").decode().strip())
+        except OSError:
+            continue
+    return found
+
+
+class XSession:
+    """An X session of its own, Xvfb and openbox, that no program has yet asked for a session
+    bus: D-Bus would launch one for the first, with its files in that program's runtime
+    directory."""
+
+    SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                          "x-session")
+
+    def __init__(self, test):
+        self.state = tempfile.TemporaryDirectory()
+        test.addCleanup(self.state.cleanup)
+        folder = os.path.join(self.state.name, "x-session")
+        subprocess.run([self.SCRIPT, "start", folder], check=True, timeout=60)
+        test.addCleanup(subprocess.run, [self.SCRIPT, "stop", folder], check=True, timeout=60)
+        self.display = subprocess.run([self.SCRIPT, "display", folder], check=True,
+                                      capture_output=True, text=True).stdout.strip()
+
+
 class RuntimeDirectory(unittest.TestCase):
-    """Qt would leave "runtime-USER" in the temporary folder; the program leaves nothing."""
+    """Qt would leave "runtime-USER" in the temporary folder, and a session bus that D-Bus
+    launched would outlive the program with its files in the runtime directory; the program
+    leaves nothing, however it ends, without a session bus and with an XDG_RUNTIME_DIR that
+    names a file."""
 
     def test_nothing_is_left_however_the_program_ends(self):
-        display = os.environ["DISPLAY"]
-
         def close_the_window(start, window):
-            # openbox closes the active window on Alt+F4, as a user closes it.
-            subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"],
-                           env=dict(os.environ, DISPLAY=display), check=True, timeout=30)
+            # openbox closes the active window on Alt+F4, as a user closes it. An openbox that
+            # has just started may miss the first keys; a user would press them again.
+            for _ in range(5):
+                subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"],
+                               env=dict(os.environ, DISPLAY=start.env["DISPLAY"]),
+                               check=False, timeout=30, stderr=subprocess.DEVNULL)
+                try:
+                    start.process.wait(timeout=4)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
             return 0
 
         def terminate(start, window):
             start.process.send_signal(signal.SIGTERM)
             return -signal.SIGTERM
 
-        for why, end in [("its last window closed", close_the_window),
-                         ("SIGTERM", terminate)]:
+        not_a_folder = tempfile.NamedTemporaryFile()
+        self.addCleanup(not_a_folder.close)
+        for why, end, changes in [
+                ("its last window closed", close_the_window, {}),
+                ("SIGTERM", terminate, {}),
+                ("XDG_RUNTIME_DIR a file, its last window closed", close_the_window,
+                 {"XDG_RUNTIME_DIR": not_a_folder.name}),
+                ("XDG_RUNTIME_DIR a file, SIGTERM", terminate,
+                 {"XDG_RUNTIME_DIR": not_a_folder.name})]:
             with self.subTest(why):
-                start = Start(self, {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
+                session = XSession(self)
+                start = Start(self, dict(changes, DISPLAY=session.display,
+                                         QT_QPA_PLATFORM="xcb"),
+                              removed=("DBUS_SESSION_BUS_ADDRESS",))
                 window = start.wait_for_title_card()
                 self.assertNotEqual(start.left_behind(), [], "the program's private directory")
                 expected = end(start, window)
                 status, _, err = start.finish()
                 self.assertEqual(status, expected, err)
                 self.assertEqual(start.left_behind(), [])
+                self.assertEqual(processes_naming(start.scratch.name), [])
 
 
 class LostXServer(unittest.TestCase):

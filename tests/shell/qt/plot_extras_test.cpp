@@ -158,7 +158,12 @@ bool SameImage(const QImage& a, const QImage& b) {
 class PlotExtrasTest : public QObject {
     Q_OBJECT
 
+    // The file dialogs write Qt's settings into the home folder as they close, where QSettings
+    // first found it: a home of the run's own, removed as the run ends.
+    QTemporaryDir home_;
+
   private slots:
+    void initTestCase();
     void ActionsHaveTheirTextsAndShortcutsOnThePlotWindowAlone();
     void RightClickOnTheDrawingOpensTheMenuButNotOnAControl_data();
     void RightClickOnTheDrawingOpensTheMenuButNotOnAControl();
@@ -176,6 +181,12 @@ class PlotExtrasTest : public QObject {
     void SavedFileHoldsTheExplorersFigureWhileItIsOn();
     void PrintedPageHoldsTheExplorersFigureWhileItIsOn();
 };
+
+void PlotExtrasTest::initTestCase() {
+    QVERIFY(home_.isValid());
+    qputenv("HOME", home_.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+}
 
 void PlotExtrasTest::ActionsHaveTheirTextsAndShortcutsOnThePlotWindowAlone() {
     ExtrasFixture f;
@@ -388,12 +399,8 @@ void PlotExtrasTest::SaveTargetFollowsTheExtensionElseTheFilter() {
 }
 
 void PlotExtrasTest::SaveSuggestsCatenaPngAndWritesAtTheChosenScale() {
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QVERIFY(pictures.startsWith(home.path()));
+    QVERIFY(pictures.startsWith(home_.path()));
     QVERIFY(QDir().mkpath(pictures));
 
     ExtrasFixture f;
