@@ -284,6 +284,10 @@ void FormWindow::ShowAsDesigned() {
         }
         create();
         windowHandle()->installEventFilter(this);
+    } else if (!isVisible() && isMaximized()) {
+        // Closed while maximised, the window still has the maximised size, which the window
+        // manager would take as the size to restore to when it is mapped again.
+        resize(X(layout_.client_width), Y(layout_.client_height));
     }
     if (isVisible() && QGuiApplication::platformName() == QLatin1String("wayland")) {
         // A Wayland compositor lets no program raise its own window or bring it back from the

@@ -43,6 +43,8 @@ class WindowManagerTest : public QObject, ProgramFixture {
     void init();
     void cleanup();
     void FormsOpenMaximisedAndRestoreToTheirDesignedSize();
+    void ClosedAndShownAgainRestoresToTheDesignedSize_data();
+    void ClosedAndShownAgainRestoresToTheDesignedSize();
     void TheFirstActivationTakesTheMaximisedSize();
     void ShowActivatesOnceDespiteTheFocusBouncing();
     void SwitchingBetweenFormsActivatesTheOneSwitchedTo();
@@ -86,6 +88,35 @@ void WindowManagerTest::FormsOpenMaximisedAndRestoreToTheirDesignedSize() {
     QVERIFY(calibration.isMaximized());
     calibration.showNormal();
     QTRY_COMPARE(calibration.size(), kCalibrationRestoredSize);
+}
+
+void WindowManagerTest::ClosedAndShownAgainRestoresToTheDesignedSize_data() {
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<QSize>("designed");
+    QTest::newRow("Form3") << FormId::Form3 << QSize(707, 483);
+    QTest::newRow("Form4") << FormId::Form4 << QSize(707, 452);
+}
+
+void WindowManagerTest::ClosedAndShownAgainRestoresToTheDesignedSize() {
+    QFETCH(FormId, form);
+    QFETCH(QSize, designed);
+    ShowActivePlot();
+    program_->Show(form);
+    FormWindow& window = program_->Window(form);
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_VERIFY(window.isMaximized());
+    LetEverythingSettle();
+    // Alt+F4 is the window manager's close, as the title-bar button.
+    Xdotool({"key", "--clearmodifiers", "alt+F4"});
+    QTRY_VERIFY(!window.isVisible());
+    LetEverythingSettle();
+
+    program_->Show(form);
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_VERIFY(window.isMaximized());
+    LetEverythingSettle();
+    window.showNormal();
+    QTRY_COMPARE(window.size(), designed);
 }
 
 void WindowManagerTest::TheFirstActivationTakesTheMaximisedSize() {
