@@ -12,6 +12,7 @@
 
 #include "shell/qt/print_drawing.h"
 #include "shell/qt/save_drawing.h"
+#include "shell/qt/window_shortcuts_first.h"
 
 namespace catena {
 
@@ -25,13 +26,14 @@ PlotExtras::PlotExtras(FormWindow& form4, PlotWindow& plot)
     DrawingSurface& surface = form4_.Surface();
     surface.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&surface, &QWidget::customContextMenuRequested, this, &PlotExtras::ShowContextMenu);
+    new WindowShortcutsFirst(form4_);
 }
 
 PlotExtras::~PlotExtras() = default;
 
 void PlotExtras::AddAction(QAction& action) {
     // On the plot window alone: the other windows keep their keys, and a focused text field
-    // keeps its own, which it takes before the window's shortcuts.
+    // keeps its editing keys (WindowShortcutsFirst).
     action.setShortcutContext(Qt::WindowShortcut);
     form4_.addAction(&action);
     menu_.addAction(&action);

@@ -4,7 +4,7 @@
 
 // What the plot window offers beyond its designed controls: the context menu of its drawing (a
 // right-click where no control is) and the same actions as shortcuts of that window alone, so
-// that a text field keeps its own keys. The drawing can be copied, saved, printed, and its
+// that a text field keeps its editing keys. The drawing can be copied, saved, printed, and its
 // passes listed in a legend.
 #pragma once
 

@@ -245,6 +245,16 @@ void PlotExtrasTest::ATextFieldKeepsItsKeysAndTheWindowsShortcutsStillWork() {
     QCOMPARE(field->text(), QString("12"));
     f.Key(field, Qt::Key_F2);
     QVERIFY(f.extras.Legend() && f.extras.Legend()->isVisible());
+
+    // The field's editing keys stay its own, also where the window has a shortcut for them.
+    QAction select_all;
+    select_all.setShortcut(QKeySequence::SelectAll);
+    f.Window().addAction(&select_all);
+    int window_selected = 0;
+    connect(&select_all, &QAction::triggered, [&] { ++window_selected; });
+    f.Key(field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field->selectedText(), QString("12"));
+    QCOMPARE(window_selected, 0);
 }
 
 void PlotExtrasTest::CopyPutsTheWindowsPictureOnTheClipboard() {

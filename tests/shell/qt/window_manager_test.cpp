@@ -52,6 +52,7 @@ class WindowManagerTest : public QObject, ProgramFixture {
     void ReturningFromAnotherApplicationIsNoActivation();
     void DrawingSurvivesBeingCoveredAndUncovered();
     void ClosingTheLastWindowEndsTheProgram();
+    void PlotShortcutsWinOverAFocusedField();
 
   private:
     // The plot window shown with the inputs of the earlier windows, once the window manager has
@@ -239,6 +240,22 @@ void WindowManagerTest::ClosingTheLastWindowEndsTheProgram() {
     QVERIFY(catena.waitForFinished(10000));
     QCOMPARE(catena.exitStatus(), QProcess::NormalExit);
     QCOMPARE(catena.exitCode(), 0);
+}
+
+void WindowManagerTest::PlotShortcutsWinOverAFocusedField() {
+    FormWindow& plot = ShowActivePlot();
+    LetEverythingSettle();
+    QLineEdit* field = plot.TextBox(form4::Text1);
+    field->setFocus();
+    field->setCursorPosition(0);
+    // Ctrl+E, which Qt's field takes on X11 as the end of the line.
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(program_->Form4Explorer().Explorer().On());
+    QCOMPARE(field->cursorPosition(), 0);
+    // The field keeps its own keys.
+    QTest::keyClick(field, Qt::Key_End);
+    QCOMPARE(field->cursorPosition(), 1);
+    QCOMPARE(program_->Form4Explorer().Explorer().Step(), 0);
 }
 
 }  // namespace catena
