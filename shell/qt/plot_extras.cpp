@@ -5,8 +5,10 @@
 #include "shell/qt/plot_extras.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QPainter>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -15,6 +17,12 @@
 #include "shell/qt/window_shortcuts_first.h"
 
 namespace catena {
+namespace {
+
+// The keys that open the drawing's menu from the keyboard.
+constexpr std::array kMenuKeys{"Shift+F10", "Menu"};
+
+}  // namespace
 
 PlotExtras::PlotExtras(FormWindow& form4, PlotWindow& plot)
     : form4_(form4), plot_(plot), menu_(&form4) {
@@ -27,6 +35,22 @@ PlotExtras::PlotExtras(FormWindow& form4, PlotWindow& plot)
     surface.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&surface, &QWidget::customContextMenuRequested, this, &PlotExtras::ShowContextMenu);
     new WindowShortcutsFirst(form4_);
+
+    auto* menu_keys = new QAction(this);
+    for (const char* key : kMenuKeys) {
+        menu_keys->setShortcuts(menu_keys->shortcuts() << QKeySequence(QString::fromUtf8(key),
+                                                                       QKeySequence::PortableText));
+    }
+    menu_keys->setShortcutContext(Qt::WindowShortcut);
+    connect(menu_keys, &QAction::triggered, this, &PlotExtras::ShowContextMenuFromKeyboard);
+    form4_.addAction(menu_keys);
+    // The menu key also comes as a context menu request to the focused control, which would
+    // open a field's own menu beside the drawing's.
+    for (QWidget* control : form4_.findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus) {
+            control->installEventFilter(this);
+        }
+    }
 }
 
 PlotExtras::~PlotExtras() = default;
@@ -56,6 +80,21 @@ void PlotExtras::ShowContextMenu(const QPoint& at) {
         return;
     }
     menu_.popup(surface.mapToGlobal(at));
+}
+
+void PlotExtras::ShowContextMenuFromKeyboard() {
+    // At the control that has the focus, else at the drawing's centre.
+    const QWidget* focus = form4_.focusWidget();
+    const QWidget& at = focus ? *focus : form4_.Surface();
+    menu_.popup(at.mapToGlobal(at.rect().center()));
+}
+
+bool PlotExtras::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PlotExtras::CopyDrawing() {

@@ -51,6 +51,13 @@ class PlotExtras : public QObject {
     // Nullptr until first shown.
     LegendWindow* Legend() { return legend_.get(); }
 
+    // Shift+F10 and the menu key: the menu at the focused control, its entries reached with
+    // the arrows.
+    void ShowContextMenuFromKeyboard();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void ShowContextMenu(const QPoint& at);
 

@@ -163,6 +163,8 @@ class PlotExtrasTest : public QObject {
     void RightClickOnTheDrawingOpensTheMenuButNotOnAControl_data();
     void RightClickOnTheDrawingOpensTheMenuButNotOnAControl();
     void ATextFieldKeepsItsKeysAndTheWindowsShortcutsStillWork();
+    void MenuOpensFromTheKeyboardAtTheFocusedControl_data();
+    void MenuOpensFromTheKeyboardAtTheFocusedControl();
     void CopyPutsTheWindowsPictureOnTheClipboard();
     void LegendListsEachPassWithWhatItRead();
     void LegendIsOneToolWindowOfThePlotWindow();
@@ -255,6 +257,44 @@ void PlotExtrasTest::ATextFieldKeepsItsKeysAndTheWindowsShortcutsStillWork() {
     f.Key(field, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(field->selectedText(), QString("12"));
     QCOMPARE(window_selected, 0);
+}
+
+void PlotExtrasTest::MenuOpensFromTheKeyboardAtTheFocusedControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10 in a field")
+        << form4::Text1 << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("menu key in a field") << form4::Text1 << int(Qt::Key_Menu) << 0;
+    QTest::newRow("menu key on a button") << form4::Command5 << int(Qt::Key_Menu) << 0;
+}
+
+void PlotExtrasTest::MenuOpensFromTheKeyboardAtTheFocusedControl() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ExtrasFixture f;
+    f.Activate();
+    QWidget* focused = f.Window().Control(control.toStdString());
+    focused->setFocus();
+    // Where the platform turns the menu key into a request for a menu too, the focused control
+    // opens none of its own.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              focused->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(focused, &request);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+    f.Key(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu& menu = f.extras.ContextMenu();
+    QVERIFY(menu.isVisible());
+    QVERIFY(menu.geometry().contains(focused->mapToGlobal(focused->rect().center())));
+    // The first entry, "Copia il disegno", with the arrows and Enter.
+    QApplication::clipboard()->clear();
+    f.Key(&menu, Qt::Key_Down);
+    QCOMPARE(menu.activeAction(), menu.actions().first());
+    f.Key(&menu, Qt::Key_Return);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!QApplication::clipboard()->image().isNull());
 }
 
 void PlotExtrasTest::CopyPutsTheWindowsPictureOnTheClipboard() {
