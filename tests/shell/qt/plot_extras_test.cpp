@@ -172,6 +172,7 @@ class PlotExtrasTest : public QObject {
     void SaveTargetFollowsTheExtensionElseTheFilter();
     void SaveSuggestsCatenaPngAndWritesAtTheChosenScale();
     void AFailedSaveShowsTheWritersMessage();
+    void SaveStartsAtHomeWithoutPicturesThenInTheFolderLastUsed();
     void PrintOpensThePreviewAndPagesHoldDrawingAndLegend();
     void CopyHoldsTheExplorersFigureWhileItIsOn();
     void SavedFileHoldsTheExplorersFigureWhileItIsOn_data();
@@ -490,6 +491,31 @@ void PlotExtrasTest::AFailedSaveShowsTheWritersMessage() {
     QCOMPARE(title, QString("Catena"));
     QCOMPARE(text, *expected);
     QVERIFY(!QFileInfo::exists(folder.filePath("non-esiste")));
+}
+
+void PlotExtrasTest::SaveStartsAtHomeWithoutPicturesThenInTheFolderLastUsed() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
+    const QString chosen = home.filePath("disegni");
+    QVERIFY(QDir().mkpath(chosen));
+
+    ExtrasFixture f;
+    f.Activate();
+    QStringList started;
+    const auto save_in = [&](const QString& folder) {
+        Answerer<QFileDialog> save([&](QFileDialog& dialog) {
+            started << dialog.directory().absolutePath();
+            TypeName(dialog, QDir(folder).filePath("catena.svg"));
+        });
+        f.WindowKey(Qt::Key_S, Qt::ControlModifier);
+    };
+    save_in(chosen);
+    save_in(home.path());
+    QCOMPARE(started, QStringList({home.path(), chosen}));
+    QVERIFY(QFileInfo::exists(QDir(chosen).filePath("catena.svg")));
 }
 
 void PlotExtrasTest::PrintOpensThePreviewAndPagesHoldDrawingAndLegend() {
