@@ -43,7 +43,7 @@ std::string Shortfall(const StepRecord& step) {
     const StepPoints& points = step.points;
     if (points.increment_too_large) {
         return drawn + "l'incremento t" + IntToText(*points.increment_too_large) +
-               " è troppo grande, e un messaggio ha finito la passata";
+               " è troppo grande, e la passata si è interrotta con un messaggio";
     }
     std::string why;
     if (points.outside) {
@@ -51,7 +51,7 @@ std::string Shortfall(const StepRecord& step) {
               (points.outside->axis == Axis::X ? "x" : "y");
     }
     if (step.message == StepMessage::EndedStep) {
-        why += ", e un messaggio ha finito il passo";
+        why += ", e il passo si è interrotto con un messaggio";
     }
     return drawn + why;
 }

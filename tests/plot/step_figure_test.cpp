@@ -163,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {P::A, P::B},
                   {S::Chain, S::Chain, S::FirstLevel},
                   "Passo 1 di 181  ·  angolo 0°  ·  t = 0",
-                  "Qui la passata ha disegnato solo A, B: C è fuori campo in x, e un messaggio "
-                  "ha finito il passo"},
+                  "Qui la passata ha disegnato solo A, B: C è fuori campo in x, e il passo si è "
+                  "interrotto con un messaggio"},
         // 1000 times the sweep angle 33 no longer fits a 16-bit integer.
         ShortStep{"increment too large, the pass ended",
                   DefaultSegments(),
@@ -173,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {},
                   "Passo 67 di 67  ·  angolo 33°  ·  t = 0,5446",
-                  "Qui la passata non ha disegnato nulla: l'incremento t1 è troppo grande, e un "
-                  "messaggio ha finito la passata"}),
+                  "Qui la passata non ha disegnato nulla: l'incremento t1 è troppo grande, e la "
+                  "passata si è interrotta con un messaggio"}),
     [](const ::testing::TestParamInfo<ShortStep>& info) {
         std::string name = info.param.name;
         for (char& c : name) {

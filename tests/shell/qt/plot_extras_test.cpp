@@ -353,9 +353,9 @@ void PlotExtrasTest::LegendListsEachPassWithWhatItRead() {
         QStringList{"1", "#000080, #008000"} + segments +
             QStringList{"0", "0", "0", "0; 0", "0; 0", "nessuna", "0,75", "completa"},
         QStringList{"2", "#008000, #008080"} + segments +
-            QStringList{"0", "2", "0", "12,5; -3", "0; 0", "I° livello", "0,75", "completa"},
+            QStringList{"0", "2", "0", "12,5; -3", "0; 0", "primo livello", "0,75", "completa"},
         QStringList{"3", "#008080, #800000"} + segments +
-            QStringList{"0", "2", "400", "12,5; -3", "0; 0", "II° livello", "0,75",
+            QStringList{"0", "2", "400", "12,5; -3", "0; 0", "secondo livello", "0,75",
                         "interrotta da un messaggio"}};
     const QTableWidget& table = f.extras.Legend()->Table();
     for (int c = 0; c < headings.size(); ++c) {
