@@ -4,6 +4,7 @@
 
 #include "plot/step_figure.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -60,6 +61,26 @@ std::string Shortfall(const StepRecord& step) {
 
 std::string_view PointName(StepPoint point) {
     return kPointNames.at(static_cast<std::size_t>(point));
+}
+
+std::vector<FigureLabel> LabelsOfMarks(const std::vector<FigureMark>& marks, PixelsPerUnit scale,
+                                       double reach) {
+    std::vector<FigureLabel> labels;
+    std::vector<ModelPoint> firsts;  // where each label's first mark lies
+    for (const FigureMark& mark : marks) {
+        const auto near = [&](const ModelPoint& p) {
+            return std::hypot((p.x - mark.at.x) * scale.x, (p.y - mark.at.y) * scale.y) <= reach;
+        };
+        const auto shared = std::find_if(firsts.begin(), firsts.end(), near);
+        const std::string name(PointName(mark.point));
+        if (shared == firsts.end()) {
+            labels.push_back({mark.at, name});
+            firsts.push_back(mark.at);
+        } else {
+            labels[static_cast<std::size_t>(shared - firsts.begin())].text += " = " + name;
+        }
+    }
+    return labels;
 }
 
 StepFigure FigureOfStep(const PassRecord& pass, int step) {
