@@ -71,6 +71,10 @@ class ScreenReaderTest(unittest.TestCase):
     def setUpClass(cls):
         cls.xvfb, cls.openbox, cls.display = start_x_server()
         os.environ["DISPLAY"] = cls.display
+        # The accessibility bus that the session bus starts for the first client must not
+        # follow a display that the test was started with.
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + cls.display],
+                       check=True)
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         cls.program = subprocess.Popen([PROGRAM], env=environment, stdin=subprocess.DEVNULL)
         import pyatspi
