@@ -75,18 +75,20 @@ class ScreenReaderTest(unittest.TestCase):
         # follow a display that the test was started with.
         subprocess.run(["dbus-update-activation-environment", "DISPLAY=" + cls.display],
                        check=True)
-        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        cls.program = subprocess.Popen([PROGRAM], env=environment, stdin=subprocess.DEVNULL)
         import pyatspi
         cls.pyatspi = pyatspi
         cls.names = []
+        # Listening before the program starts, which asks the registry at its start what is
+        # listened for.
         pyatspi.Registry.registerEventListener(cls.note_name,
                                                "object:property-change:accessible-name")
+        pump(0.2)
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        cls.program = subprocess.Popen([PROGRAM], env=environment, stdin=subprocess.DEVNULL)
 
     @classmethod
     def note_name(cls, event):
-        cls.names.append(event.source_name if hasattr(event, "source_name") else
-                         event.source.name)
+        cls.names.append(event.source_name)
 
     @classmethod
     def tearDownClass(cls):
@@ -127,6 +129,15 @@ class ScreenReaderTest(unittest.TestCase):
                 return accessible
         return None
 
+    def field(self, window, name):
+        field = self.find(window, self.pyatspi.ROLE_TEXT, name)
+        self.assertIsNotNone(field, name)
+        return field
+
+    @staticmethod
+    def text(field):
+        return field.queryText().getText(0, -1)
+
     def press(self, window, name):
         button = self.find(window, self.pyatspi.ROLE_PUSH_BUTTON, name)
         self.assertIsNotNone(button, name)
@@ -145,9 +156,19 @@ class ScreenReaderTest(unittest.TestCase):
         calibration = self.window("Calibrazione dello schermo")
         bar = self.find(calibration, pyatspi.ROLE_SCROLL_BAR)
         self.assertIsNotNone(bar)
-        bar.queryValue().currentValue = 5
+        factor = self.field(calibration, "Fattore di calibrazione")
+
+        def scrolled():
+            # The window's activation sets the factor back to 0,51: scrolled after it.
+            bar.queryValue().currentValue = 5
+            pump(0.2)
+            return self.text(factor) == "0,61"
+        wait_for(scrolled, "the factor 0,61")
         self.press(calibration, "OK - continua")
         entry = self.window("Valori dei segmenti")
+        # Its activation fills in the defaults.
+        oa = self.field(entry, "Valore di OA")
+        wait_for(lambda: self.text(oa) == "86", "the default of OA")
         self.press(entry, "AVANTI")
         plot = self.window("Grafico delle curve")
 
