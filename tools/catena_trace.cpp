@@ -98,8 +98,8 @@ bool ExploredStep(const TraceOptions& options, const PassRecord& last_pass,
         return true;
     }
     if (*options.explore > last_pass.step_count) {
-        std::cerr << "catena-trace: --explore " << *options.explore << ": the last pass has "
-                  << last_pass.step_count << " steps\n";
+        std::cerr << "catena-trace: --explore " << *options.explore << ": l'ultima passata ha "
+                  << last_pass.step_count << " passi\n";
         return false;
     }
     overlay = StepOverlay(last_pass, *options.explore - 1, drawing.Scale());
@@ -173,7 +173,7 @@ bool OutputWritten(std::ostream& out) {
     if (out.flush()) {
         return true;
     }
-    std::cerr << "catena-trace: the output could not be written: " << std::strerror(errno) << '\n';
+    std::cerr << "catena-trace: l'uscita non si può scrivere: " << std::strerror(errno) << '\n';
     return false;
 }
 

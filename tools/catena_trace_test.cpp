@@ -172,11 +172,11 @@ TEST(CatenaTrace, HelpAndVersionGoToStandardOutput) {
     ASSERT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     ASSERT_FALSE(help.out.empty());
-    EXPECT_TRUE(help.out.front().starts_with("usage: catena-trace ")) << help.out.front();
+    EXPECT_TRUE(help.out.front().starts_with("uso: catena-trace ")) << help.out.front();
     // Every option is told, after the usage line.
     for (const std::string option :
-         {"--incr F", "--color N", "--segment NAME=TEXT", "--text CONTROL=TEXT", "--svg FILE",
-          "--pdf FILE", "--png FILE", "--size WxH", "--explore N", "--help"}) {
+         {"--incr F", "--color N", "--segment NOME=TESTO", "--text CONTROLLO=TESTO", "--svg FILE",
+          "--pdf FILE", "--png FILE", "--size LxA", "--explore N", "--help"}) {
         EXPECT_NE(std::find_if(help.out.begin() + 1, help.out.end(),
                                [&](const std::string& line) {
                                    return line.starts_with("  ") &&
@@ -185,6 +185,19 @@ TEST(CatenaTrace, HelpAndVersionGoToStandardOutput) {
                   help.out.end())
             << option;
     }
+    // In Italian, as the program; activate is the first event, not a default that a lone click
+    // would follow.
+    std::string text;
+    for (const std::string& line : help.out) {
+        text += line + '\n';
+    }
+    for (const char* english : {"default", "the ", "Runs", "Events", "Exit status"}) {
+        EXPECT_EQ(text.find(english), std::string::npos) << english;
+    }
+    EXPECT_NE(text.find("Eventi, eseguiti in ordine: activate e click:Command1 ... click:Command6. "
+                        "Il primo è\nactivate"),
+              std::string::npos)
+        << text;
 
     const TraceRun version = RunTrace({"--incr", "0,75", "--version"});
     ASSERT_EQ(version.status, 0);
@@ -195,7 +208,7 @@ TEST(CatenaTrace, HelpAndVersionGoToStandardOutput) {
 TEST(CatenaTrace, OutputThatCannotBeWrittenIsSaidOnStandardError) {
     const TraceRun run = RunTrace({}, "/dev/full");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "catena-trace: the output could not be written: No space left on device\n");
+    EXPECT_EQ(run.err, "catena-trace: l'uscita non si può scrivere: No space left on device\n");
 }
 
 TEST(CatenaTrace, LineButtonsDrawTheirConstructionLines) {
@@ -396,6 +409,26 @@ TEST(CatenaTraceExport, FileThatCannotBeWrittenIsNamedAndTheTraceStillPrinted) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
+// The reasons, in Italian as the program speaks.
+TEST(CatenaTraceUsageReason, SaysWhatIsWrongInItalian) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--colour", "1"}, "catena-trace: opzione sconosciuta; "},
+        {{"--incr"}, "catena-trace: --incr vuole un valore; "},
+        {{"--incr", "0,56"},
+         "catena-trace: --incr vuole un fattore che la finestra di calibrazione possa avere, da "
+         "0,51 a 1,11 di 0,02; "},
+        {{"click:Command5"},
+         "catena-trace: un clic vuole prima la finestra attivata: metti activate prima del clic; "},
+        {{"Activate"}, "catena-trace: evento sconosciuto; "},
+        {{"activate", "--color", "1"}, "catena-trace: le opzioni vengono prima degli eventi; "},
+        {{"--explore", "60"}, "catena-trace: --explore disegna nel file di --svg, --png o --pdf; "},
+    };
+    for (const auto& [args, reason] : cases) {
+        const TraceRun run = RunTrace(args);
+        EXPECT_TRUE(run.err.starts_with(reason)) << run.err;
+    }
+}
+
 TEST(CatenaTraceExport, ExploreDrawsTheChosenStepsConstructionOverTheExports) {
     QTemporaryDir folder;
     const std::string explored = folder.filePath("explored.svg").toStdString();
@@ -442,7 +475,7 @@ TEST(CatenaTraceExport, ExploreBeyondTheLastPassRefusesToWrite) {
     // 1000 times the sweep angle 33 no longer fits a 16-bit integer: the pass has 67 steps.
     const TraceRun run = RunTrace({"--text", "Text1=1000", "--png", path, "--explore", "68"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("--explore 68: the last pass has 67 steps"), std::string::npos)
+    EXPECT_NE(run.err.find("--explore 68: l'ultima passata ha 67 passi"), std::string::npos)
         << run.err;
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
     const TraceRun last = RunTrace({"--text", "Text1=1000", "--png", path, "--explore", "67"});
@@ -504,6 +537,8 @@ TEST_P(CatenaTraceUsage, RefusesWithOneLineOnStandardErrorAndStatusTwo) {
     EXPECT_TRUE(run.out.empty());
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_TRUE(run.err.starts_with("catena-trace: ")) << run.err;
+    EXPECT_NE(run.err.find("; uso: catena-trace "), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

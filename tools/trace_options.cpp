@@ -32,29 +32,36 @@ bool IsPlotControl(std::string_view name, ControlKind kind) {
 std::string TraceHelp() {
     const TraceOptions defaults;
     return std::string(kTraceUsage) + "\n\n" +
-           "Runs the plot window's logic without a window and prints every call that it makes\n"
-           "into the runtime, one a line, in the order made. Message boxes are answered at once.\n"
+           "Esegue la logica della finestra del grafico senza finestra e scrive ogni chiamata\n"
+           "che fa al runtime, una per riga, nell'ordine in cui la fa. Ai messaggi risponde\n"
+           "subito.\n"
            "\n"
-           "  --incr F             the calibration's aspect factor, as the calibration window\n"
-           "                       shows it when it lets the user go on (default " +
+           "  --incr F             il fattore di calibrazione, come la finestra di calibrazione\n"
+           "                       lo mostra quando lascia proseguire (se manca, " +
            DoubleToText(defaults.Incr) + ")\n" +
-           "  --color N            the starting colour index, 0 to 13 (default " +
+           "  --color N            l'indice del colore di partenza, da 0 a 13 (se manca, " +
            IntToText(defaults.Miocolor) + ")\n" +
-           "  --segment NAME=TEXT  OA, BOA, AB, BAB, BC or BBC; an empty text marks a value that\n"
-           "                       the segment entry window rejected\n"
-           "  --text CONTROL=TEXT  types TEXT into a plot field, Text1 to Text7\n"
+           "  --segment NOME=TESTO OA, BOA, AB, BAB, BC o BBC; un testo vuoto indica un valore\n"
+           "                       che la finestra dei segmenti ha rifiutato\n"
+           "  --text CONTROLLO=TESTO\n"
+           "                       scrive TESTO in un campo del grafico, da Text1 a Text7\n"
            "  --svg FILE, --pdf FILE\n"
-           "                       writes what the events drew as vectors in true shape\n"
-           "  --png FILE           writes it as the window's pixels, --scale 2 or 4 times larger\n"
-           "  --size WxH           the window's client area in pixels (default: the designed one)\n"
-           "  --explore N          draws the explorer's figure of step N (1 to " +
-           IntToText(kSweepSteps) + ") of the last pass\n" +
-           "                       over the exports\n"
-           "  --help, --version    prints this help or the version\n"
+           "                       scrive ciò che gli eventi hanno disegnato come vettori, nella\n"
+           "                       forma vera\n"
+           "  --png FILE           lo scrive come i pixel della finestra, con --scale 2 o 4 volte\n"
+           "                       più grande\n"
+           "  --size LxA           l'area interna della finestra in pixel, larghezza x altezza\n"
+           "                       (se manca, quella progettata)\n"
+           "  --explore N          disegna sulle esportazioni la figura dell'esploratore per il\n"
+           "                       passo N (da 1 a " +
+           IntToText(kSweepSteps) + ") dell'ultima passata\n" +
+           "  --help, --version    scrive questo aiuto o la versione\n"
            "\n"
-           "Events, run in order: activate (the default), then click:Command1 ... click:Command6.\n"
-           "Exit status: 0; 1 when the output or an export cannot be written; 2 for a refused\n"
-           "command line.\n";
+           "Eventi, eseguiti in ordine: activate e click:Command1 ... click:Command6. Il primo è\n"
+           "activate, perché la finestra non riceve clic prima di essere mostrata; senza eventi,\n"
+           "la finestra viene attivata una volta.\n"
+           "Stato di uscita: 0; 1 se l'uscita o un'esportazione non si può scrivere; 2 per una\n"
+           "riga di comando rifiutata.\n";
 }
 
 // NAME=TEXT split at the first "="; empty when there is none.
@@ -84,8 +91,8 @@ std::optional<UsageError> SetIncr(TraceOptions& options, std::string_view text) 
             }
         }
     }
-    return Refuse("--incr needs a factor that the calibration window can hold, " +
-                  DoubleToText(factors.front()) + " to " + DoubleToText(factors.back()) + " by " +
+    return Refuse("--incr vuole un fattore che la finestra di calibrazione possa avere, da " +
+                  DoubleToText(factors.front()) + " a " + DoubleToText(factors.back()) + " di " +
                   DoubleToText(factors[1] - factors[0]));
 }
 
@@ -94,7 +101,7 @@ std::optional<UsageError> SetColour(TraceOptions& options, std::string_view text
     int index = -1;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
     if (error != std::errc() || end != text.data() + text.size() || index < 0 || index > 13) {
-        return Refuse("--color needs an integer from 0 to 13");
+        return Refuse("--color vuole un intero da 0 a 13");
     }
     options.Miocolor = static_cast<std::int16_t>(index);
     return std::nullopt;
@@ -103,7 +110,7 @@ std::optional<UsageError> SetColour(TraceOptions& options, std::string_view text
 std::optional<UsageError> SetSegment(TraceOptions& options, std::string_view arg) {
     const auto assignment = SplitAssignment(arg);
     if (!assignment) {
-        return Refuse("--segment needs NAME=TEXT");
+        return Refuse("--segment vuole NOME=TESTO");
     }
     const auto [name, text] = *assignment;
     for (const auto& [known, member] : kSegmentNames) {
@@ -116,17 +123,17 @@ std::optional<UsageError> SetSegment(TraceOptions& options, std::string_view arg
         } else if (IsNumeric(text)) {
             options.segments.*member = SegmentValue::Number(TextToDouble(text));
         } else {
-            return Refuse("--segment needs a number or an empty text");
+            return Refuse("--segment vuole un numero o un testo vuoto");
         }
         return std::nullopt;
     }
-    return Refuse("--segment names one of OA, BOA, AB, BAB, BC, BBC");
+    return Refuse("--segment nomina uno fra OA, BOA, AB, BAB, BC, BBC");
 }
 
 std::optional<UsageError> SetText(TraceOptions& options, std::string_view arg) {
     const auto assignment = SplitAssignment(arg);
     if (!assignment || !IsPlotControl(assignment->first, ControlKind::TextBox)) {
-        return Refuse("--text needs CONTROL=TEXT with CONTROL one of Text1 ... Text7");
+        return Refuse("--text vuole CONTROLLO=TESTO, con CONTROLLO uno fra Text1 ... Text7");
     }
     options.texts.emplace_back(assignment->first, assignment->second);
     return std::nullopt;
@@ -140,11 +147,12 @@ std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) 
                IsPlotControl(arg.substr(kClick.size()), ControlKind::CommandButton)) {
         if (options.events.empty()) {
             // The window takes no click before it is shown, and showing it activates it.
-            return Refuse("a click needs the window activated first: put activate before it");
+            return Refuse(
+                "un clic vuole prima la finestra attivata: metti activate prima del clic");
         }
         options.events.emplace_back(arg.substr(kClick.size()));
     } else {
-        return Refuse("unknown event");
+        return Refuse("evento sconosciuto");
     }
     return std::nullopt;
 }
@@ -153,7 +161,7 @@ std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) 
 template <std::string TraceOptions::*Path>
 std::optional<UsageError> SetPath(TraceOptions& options, std::string_view text) {
     if (text.empty()) {
-        return Refuse("an export needs a file name");
+        return Refuse("un'esportazione vuole il nome di un file");
     }
     options.*Path = text;
     return std::nullopt;
@@ -164,7 +172,7 @@ std::optional<UsageError> SetExplore(TraceOptions& options, std::string_view tex
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), step);
     if (error != std::errc() || end != text.data() + text.size() || step < 1 ||
         step > kSweepSteps) {
-        return Refuse("--explore needs a step of the pass, from 1 to " +
+        return Refuse("--explore vuole un passo della passata, da 1 a " +
                       std::to_string(kSweepSteps));
     }
     options.explore = step;
@@ -173,7 +181,7 @@ std::optional<UsageError> SetExplore(TraceOptions& options, std::string_view tex
 
 std::optional<UsageError> SetScale(TraceOptions& options, std::string_view text) {
     if (text != "1" && text != "2" && text != "4") {
-        return Refuse("--scale needs 1, 2 or 4");
+        return Refuse("--scale vuole 1, 2 o 4");
     }
     options.png_scale = text[0] - '0';
     return std::nullopt;
@@ -200,7 +208,7 @@ std::optional<UsageError> SetSize(TraceOptions& options, std::string_view text) 
         by == std::string_view::npos ? std::nullopt : WholeNumber(text.substr(by + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > kLargestSide ||
         *height > kLargestSide) {
-        return Refuse("--size needs WIDTHxHEIGHT in pixels, each from 1 to 16384");
+        return Refuse("--size vuole LARGHEZZAxALTEZZA in pixel, ciascuna da 1 a 16384");
     }
     options.size = std::pair{*width, *height};
     return std::nullopt;
@@ -242,12 +250,12 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
                 }
             }
             if (setter == nullptr) {
-                refused = Refuse("unknown option");
+                refused = Refuse("opzione sconosciuta");
             } else if (!options.events.empty()) {
                 // An option after an event would read as typing between events, which it is not.
-                refused = Refuse("options come before the events");
+                refused = Refuse("le opzioni vengono prima degli eventi");
             } else if (i + 1 == args.size()) {
-                refused = Refuse(std::string(arg) + " needs a value");
+                refused = Refuse(std::string(arg) + " vuole un valore");
             } else {
                 refused = setter(options, args[++i]);
             }
@@ -259,11 +267,11 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         }
     }
     if (options.png_scale && options.png_path.empty()) {
-        return Refuse("--scale is the scale of the --png file");
+        return Refuse("--scale è la scala del file di --png");
     }
     if (options.explore && options.svg_path.empty() && options.png_path.empty() &&
         options.pdf_path.empty()) {
-        return Refuse("--explore draws into the --svg, --png or --pdf file");
+        return Refuse("--explore disegna nel file di --svg, --png o --pdf");
     }
     if (options.size) {
         const long long scale = options.png_scale.value_or(1);
@@ -271,8 +279,8 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         const long long height = options.size->second * scale;
         if (width > kLargestSide || height > kLargestSide || width * height > kLargestPixels) {
             return Refuse(
-                "--size times --scale makes a picture larger than 16384 pixels a side "
-                "or 2^26 pixels in all");
+                "--size per --scale dà un'immagine di più di 16384 pixel per lato "
+                "o di più di 2^26 pixel in tutto");
         }
     }
     if (options.events.empty()) {

@@ -21,9 +21,9 @@
 namespace catena {
 
 inline constexpr std::string_view kTraceUsage =
-    "usage: catena-trace [--incr F] [--color N] [--segment NAME=TEXT]... "
-    "[--text CONTROL=TEXT]... [--svg FILE] [--png FILE [--scale 1|2|4]] [--pdf FILE] "
-    "[--size WxH] [--explore N] [activate | click:Command1 ... click:Command6]... "
+    "uso: catena-trace [--incr F] [--color N] [--segment NOME=TESTO]... "
+    "[--text CONTROLLO=TESTO]... [--svg FILE] [--png FILE [--scale 1|2|4]] [--pdf FILE] "
+    "[--size LxA] [--explore N] [activate | click:Command1 ... click:Command6]... "
     "| --help | --version";
 
 struct TraceOptions {

@@ -28,9 +28,9 @@ QString LineModeText(LineMode mode) {
         case LineMode::None:
             return "nessuna";
         case LineMode::FirstLevel:
-            return "I° livello";
+            return "primo livello";
         case LineMode::SecondLevel:
-            return "II° livello";
+            return "secondo livello";
     }
     return {};
 }

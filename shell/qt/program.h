@@ -17,6 +17,7 @@
 #include "entry/segment_entry_window.h"
 #include "plot/plot_window.h"
 #include "shell/qt/activation_tracker.h"
+#include "shell/qt/drawing_description.h"
 #include "shell/qt/focus_watcher.h"
 #include "shell/qt/form_host.h"
 #include "shell/qt/handler_gate.h"
@@ -78,8 +79,9 @@ class Program final : public Navigator {
     std::unique_ptr<CalibrationWindow> calibration_;
     std::unique_ptr<SegmentEntryWindow> entry_;
     std::unique_ptr<PlotWindow> plot_;
-    std::unique_ptr<PlotExtras> plot_extras_;          // goes before the plot window it serves
-    std::unique_ptr<StepExplorerView> plot_explorer_;  // goes before the plot window
+    std::unique_ptr<PlotExtras> plot_extras_;           // goes before the plot window it serves
+    std::unique_ptr<StepExplorerView> plot_explorer_;   // goes before the plot window
+    std::unique_ptr<DrawingDescriber> plot_describer_;  // goes before the plot window
     FocusWatcher focus_watcher_;
 };
 

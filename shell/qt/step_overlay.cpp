@@ -9,7 +9,10 @@
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "plot/step_figure.h"
 
@@ -93,7 +96,7 @@ class FigurePainter {
         font_.setPixelSize(kTextPixels);
     }
 
-    void Paint(const StepFigure& figure) {
+    void Paint(const StepFigure& figure, const std::vector<FigureLabel>& labels) {
         painter_.save();
         painter_.scale(k_, k_);
         painter_.setRenderHint(QPainter::Antialiasing, true);
@@ -105,8 +108,9 @@ class FigurePainter {
         for (const FigureMark& mark : figure.marks) {
             Mark(mark);
         }
-        for (const FigureMark& mark : figure.marks) {
-            Label(mark);
+        std::vector<QRectF> taken;
+        for (const FigureLabel& label : labels) {
+            Label(label, taken);
         }
         Caption(figure.caption);
         painter_.restore();
@@ -127,12 +131,33 @@ class FigurePainter {
         painter_.drawEllipse(Logical(mark.at), radius, radius);
     }
 
-    // Above and to the right of the point, on a halo that keeps it legible over any drawing.
-    void Label(const FigureMark& mark) {
+    // Above and to the right of the point, else at another of its corners where that one is
+    // taken by an earlier label; on a halo that keeps it legible over any drawing.
+    void Label(const FigureLabel& label, std::vector<QRectF>& taken) {
+        const QString name = QString::fromStdString(label.text);
+        const QFontMetricsF metrics(font_, painter_.device());
+        const double width = metrics.horizontalAdvance(name);
+        const double below = kLabelOffset + metrics.ascent();
+        const std::array<QPointF, 4> corners{{{kLabelOffset, -kLabelOffset},
+                                              {kLabelOffset, below},
+                                              {-kLabelOffset - width, -kLabelOffset},
+                                              {-kLabelOffset - width, below}}};
+        const QPointF at = Logical(label.at);
         QPainterPath text;
-        text.addText(Logical(mark.at) + QPointF(kLabelOffset, -kLabelOffset), font_,
-                     QString::fromUtf8(PointName(mark.point).data(),
-                                       static_cast<qsizetype>(PointName(mark.point).size())));
+        for (const QPointF& corner : corners) {
+            QPainterPath candidate;
+            candidate.addText(at + corner, font_, name);
+            const QRectF box = candidate.boundingRect().adjusted(-1, -1, 1, 1);
+            const bool free = std::none_of(taken.begin(), taken.end(),
+                                           [&](const QRectF& t) { return t.intersects(box); });
+            if (text.isEmpty() || free) {
+                text = candidate;
+            }
+            if (free) {
+                break;
+            }
+        }
+        taken.push_back(text.boundingRect());
         painter_.strokePath(text, QPen(kStepOverlayColours.halo, kHaloWidth, Qt::SolidLine,
                                        Qt::RoundCap, Qt::RoundJoin));
         painter_.fillPath(text, kStepOverlayColours.text);
@@ -174,12 +199,15 @@ class FigurePainter {
 }  // namespace
 
 DrawingOverlay StepOverlay(const PassRecord& pass, int step, const UserScale& scale) {
-    return [figure = FigureOfStep(pass, step), origin = pass.origin, scale](
+    StepFigure figure = FigureOfStep(pass, step);
+    std::vector<FigureLabel> labels =
+        LabelsOfMarks(figure.marks, {scale.pixels_per_unit_x, scale.pixels_per_unit_y});
+    return [figure = std::move(figure), labels = std::move(labels), origin = pass.origin, scale](
                QPainter& painter, const QTransform& user_to_device) {
         // Device pixels to one logical pixel of the window.
         const double k = user_to_device.m11() / scale.pixels_per_unit_x;
         FigurePainter(painter, user_to_device, origin, std::isfinite(k) && k > 0 ? k : 1)
-            .Paint(figure);
+            .Paint(figure, labels);
     };
 }
 

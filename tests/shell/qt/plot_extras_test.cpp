@@ -168,6 +168,8 @@ class PlotExtrasTest : public QObject {
     void RightClickOnTheDrawingOpensTheMenuButNotOnAControl_data();
     void RightClickOnTheDrawingOpensTheMenuButNotOnAControl();
     void ATextFieldKeepsItsKeysAndTheWindowsShortcutsStillWork();
+    void MenuOpensFromTheKeyboardAtTheFocusedControl_data();
+    void MenuOpensFromTheKeyboardAtTheFocusedControl();
     void CopyPutsTheWindowsPictureOnTheClipboard();
     void LegendListsEachPassWithWhatItRead();
     void LegendIsOneToolWindowOfThePlotWindow();
@@ -175,6 +177,7 @@ class PlotExtrasTest : public QObject {
     void SaveTargetFollowsTheExtensionElseTheFilter();
     void SaveSuggestsCatenaPngAndWritesAtTheChosenScale();
     void AFailedSaveShowsTheWritersMessage();
+    void SaveStartsAtHomeWithoutPicturesThenInTheFolderLastUsed();
     void PrintOpensThePreviewAndPagesHoldDrawingAndLegend();
     void CopyHoldsTheExplorersFigureWhileItIsOn();
     void SavedFileHoldsTheExplorersFigureWhileItIsOn_data();
@@ -256,6 +259,54 @@ void PlotExtrasTest::ATextFieldKeepsItsKeysAndTheWindowsShortcutsStillWork() {
     QCOMPARE(field->text(), QString("12"));
     f.Key(field, Qt::Key_F2);
     QVERIFY(f.extras.Legend() && f.extras.Legend()->isVisible());
+
+    // The field's editing keys stay its own, also where the window has a shortcut for them.
+    QAction select_all;
+    select_all.setShortcut(QKeySequence::SelectAll);
+    f.Window().addAction(&select_all);
+    int window_selected = 0;
+    connect(&select_all, &QAction::triggered, [&] { ++window_selected; });
+    f.Key(field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field->selectedText(), QString("12"));
+    QCOMPARE(window_selected, 0);
+}
+
+void PlotExtrasTest::MenuOpensFromTheKeyboardAtTheFocusedControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10 in a field")
+        << form4::Text1 << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("menu key in a field") << form4::Text1 << int(Qt::Key_Menu) << 0;
+    QTest::newRow("menu key on a button") << form4::Command5 << int(Qt::Key_Menu) << 0;
+}
+
+void PlotExtrasTest::MenuOpensFromTheKeyboardAtTheFocusedControl() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ExtrasFixture f;
+    f.Activate();
+    QWidget* focused = f.Window().Control(control.toStdString());
+    focused->setFocus();
+    // Where the platform turns the menu key into a request for a menu too, the focused control
+    // opens none of its own.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              focused->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(focused, &request);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+    f.Key(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu& menu = f.extras.ContextMenu();
+    QVERIFY(menu.isVisible());
+    QVERIFY(menu.geometry().contains(focused->mapToGlobal(focused->rect().center())));
+    // The first entry, "Copia il disegno", with the arrows and Enter.
+    QApplication::clipboard()->clear();
+    f.Key(&menu, Qt::Key_Down);
+    QCOMPARE(menu.activeAction(), menu.actions().first());
+    f.Key(&menu, Qt::Key_Return);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!QApplication::clipboard()->image().isNull());
 }
 
 void PlotExtrasTest::CopyPutsTheWindowsPictureOnTheClipboard() {
@@ -313,9 +364,9 @@ void PlotExtrasTest::LegendListsEachPassWithWhatItRead() {
         QStringList{"1", "#000080, #008000"} + segments +
             QStringList{"0", "0", "0", "0; 0", "0; 0", "nessuna", "0,75", "completa"},
         QStringList{"2", "#008000, #008080"} + segments +
-            QStringList{"0", "2", "0", "12,5; -3", "0; 0", "I° livello", "0,75", "completa"},
+            QStringList{"0", "2", "0", "12,5; -3", "0; 0", "primo livello", "0,75", "completa"},
         QStringList{"3", "#008080, #800000"} + segments +
-            QStringList{"0", "2", "400", "12,5; -3", "0; 0", "II° livello", "0,75",
+            QStringList{"0", "2", "400", "12,5; -3", "0; 0", "secondo livello", "0,75",
                         "interrotta da un messaggio"}};
     const QTableWidget& table = f.extras.Legend()->Table();
     for (int c = 0; c < headings.size(); ++c) {
@@ -447,6 +498,31 @@ void PlotExtrasTest::AFailedSaveShowsTheWritersMessage() {
     QCOMPARE(title, QString("Catena"));
     QCOMPARE(text, *expected);
     QVERIFY(!QFileInfo::exists(folder.filePath("non-esiste")));
+}
+
+void PlotExtrasTest::SaveStartsAtHomeWithoutPicturesThenInTheFolderLastUsed() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
+    const QString chosen = home.filePath("disegni");
+    QVERIFY(QDir().mkpath(chosen));
+
+    ExtrasFixture f;
+    f.Activate();
+    QStringList started;
+    const auto save_in = [&](const QString& folder) {
+        Answerer<QFileDialog> save([&](QFileDialog& dialog) {
+            started << dialog.directory().absolutePath();
+            TypeName(dialog, QDir(folder).filePath("catena.svg"));
+        });
+        f.WindowKey(Qt::Key_S, Qt::ControlModifier);
+    };
+    save_in(chosen);
+    save_in(home.path());
+    QCOMPARE(started, QStringList({home.path(), chosen}));
+    QVERIFY(QFileInfo::exists(QDir(chosen).filePath("catena.svg")));
 }
 
 void PlotExtrasTest::PrintOpensThePreviewAndPagesHoldDrawingAndLegend() {
