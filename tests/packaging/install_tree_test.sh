@@ -55,11 +55,13 @@ fi
 
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 if [ -f "$metainfo" ]; then
-    # Every issue fails but one pedantic hint: the id has capitals, as the desktop entry's name
-    # and the program's own name for its window class do; a rename would orphan installations.
+    # Every issue fails but two: the id has capitals, as the desktop entry's name and the
+    # program's own name for its window class do (a rename would orphan installations); and
+    # AppStream 0.16, Debian 12's, knows no <developer>, which AppStream 1.0 asks for.
     report=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) ||
         fail "appstreamcli validate: $report"
-    issues=$(grep -E '^[EWIP]: ' <<<"$report" | grep -v ': cid-contains-uppercase-letter ' || true)
+    issues=$(grep -E '^[EWIP]: ' <<<"$report" |
+        grep -vE ': (cid-contains-uppercase-letter [^ ]+|unknown-tag developer)$' || true)
     [ -z "$issues" ] || fail "appstreamcli validate --pedantic: $issues"
 fi
 
