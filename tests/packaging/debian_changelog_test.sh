@@ -20,7 +20,8 @@ if [ "$entry_version" != "$version" ]; then
     status=1
 fi
 if [ "$entry_date" != "$release_date" ]; then
-    echo "FAILED: debian/changelog's newest entry is dated $entry_date, the release $release_date" >&2
+    echo "FAILED: debian/changelog's newest entry is dated $entry_date," \
+        "the release $release_date" >&2
     status=1
 fi
 exit "$status"
