@@ -202,7 +202,12 @@ TEST(CatenaTrace, HelpAndVersionGoToStandardOutput) {
     const TraceRun version = RunTrace({"--incr", "0,75", "--version"});
     ASSERT_EQ(version.status, 0);
     EXPECT_EQ(version.out,
-              (std::vector<std::string>{std::string("catena-trace ") + catena::kVersion}));
+              (std::vector<std::string>{
+                  std::string("catena-trace ") + catena::kVersion,
+                  "Copyright (C) 2026 The Catena developers",
+                  "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.",
+                  "This is free software: you are free to change and redistribute it.",
+                  "There is NO WARRANTY, to the extent permitted by law."}));
 }
 
 TEST(CatenaTrace, OutputThatCannotBeWrittenIsSaidOnStandardError) {

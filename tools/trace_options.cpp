@@ -240,7 +240,8 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
             return TraceAnswer{TraceHelp()};
         }
         if (arg == "--version") {
-            return TraceAnswer{std::string("catena-trace ") + kVersion + "\n"};
+            return TraceAnswer{std::string("catena-trace ") + kVersion + "\n" +
+                               kCopyrightAndLicence};
         }
         if (arg.starts_with("--")) {
             Setter setter = nullptr;

@@ -6,6 +6,8 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 
 #include "catena_version.h"
 #include "shell/qt/qt_translations.h"
@@ -46,7 +48,8 @@ void AnswerHelpOrVersion(int& argc, char* argv[]) {
     if (help) {
         command_line.parser.showHelp(0);
     }
-    command_line.parser.showVersion();
+    std::printf("%s %s\n%s", kName, kVersion, kCopyrightAndLicence);
+    std::exit(0);
 }
 
 void RefuseUnknownOptions(const QCoreApplication& application) {

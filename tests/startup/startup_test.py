@@ -93,9 +93,15 @@ class Start:
 
 class CommandLine(unittest.TestCase):
     def test_help_and_version_answer_in_italian_without_a_display(self):
+        version = (f"Catena {VERSION}\n"
+                   "Copyright (C) 2026 The Catena developers\n"
+                   "License GPLv3+: GNU GPL version 3 or later"
+                   " <https://gnu.org/licenses/gpl.html>.\n"
+                   "This is free software: you are free to change and redistribute it.\n"
+                   "There is NO WARRANTY, to the extent permitted by law.\n")
         cases = [
-            (["--version"], f"Catena {VERSION}\n"),
-            (["-v"], f"Catena {VERSION}\n"),
+            (["--version"], version),
+            (["-v"], version),
             (["--help"], None),
             (["-h"], None),
         ]
