@@ -33,7 +33,7 @@ std::optional<double> AngleFactor(double increment, double sweep_angle, float P1
         return std::nullopt;
     }
     // P1 times A2 is single precision, and so is its sine.
-    return std::sin(P1TimesInt16(P1, *A2));
+    return std::sin(static_cast<double>(P1TimesInt16(P1, *A2)));
 }
 
 // The moving end of a segment relative to its start: its length scaled by t, its angle by the
