@@ -3,19 +3,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // catena-trace: runs the plot window's logic without a window and prints every call it makes into
-// the runtime, one a line, in the order made. Message boxes are answered at once. On request,
-// what the calls drew is written as SVG, PNG or PDF by the program's own exports, with the
-// explorer's figure of one step of the last pass over it when asked.
-#include <QColor>
-#include <QGuiApplication>
-#include <QString>
-#include <algorithm>
-#include <array>
+// the runtime, one a line, in the order made. Message boxes are answered at once. On request, and
+// where the build has them, what the calls drew is written as SVG, PNG or PDF by the program's
+// own exports, with the explorer's figure of one step of the last pass over it when asked.
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -23,124 +18,25 @@
 
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
-#include "shell/drawing_record.h"
-#include "shell/qt/drawing_export.h"
-#include "shell/qt/runtime_directory.h"
-#include "shell/qt/step_overlay.h"
-#include "shell/qt/twips.h"
 #include "shell/recording_runtime.h"
+#include "tools/trace_exports.h"
 #include "tools/trace_options.h"
 
 namespace catena {
 namespace {
 
-// Without a window there is no desktop palette: the drawing is written in black on white, as
-// a figure for a printed page.
-constexpr QRgb kExportForeground = 0xff000000;
-constexpr QRgb kExportBackground = 0xffffffff;
-// The plot window's designed client area measured at this many dots per inch, when no size is
-// given.
-constexpr double kDesignedDotsPerInch = 96;
-
-// The drawing that the recorded calls make on a window of that size, recorded as the window's
-// surface records it.
-class TraceDrawing {
-  public:
-    explicit TraceDrawing(std::pair<int, int> size) : width_(size.first), height_(size.second) {}
-
-    void Add(const RecordedCall& call) {
-        using Kind = RecordedCall::Kind;
-        switch (call.kind) {
-            case Kind::Scale:
-                record_.SetScale(
-                    {call.x1, call.y1, width_ / double(call.x1), height_ / double(call.y1)});
-                break;
-            case Kind::Width:
-                pen_width_ = call.width;
-                break;
-            case Kind::PSet:
-                record_.AddPoint(call.x1, call.y1, pen_width_, call.colour);
-                break;
-            case Kind::Line:
-                record_.AddLine(call.x1, call.y1, call.x2, call.y2, pen_width_, call.colour);
-                break;
-            case Kind::Cls:
-                record_.Clear();
-                break;
-            default:
-                break;
-        }
-    }
-
-    DrawingView View(DrawingOverlay overlay) const {
-        return {&record_, QSize(width_, height_), QColor::fromRgb(kExportForeground),
-                QColor::fromRgb(kExportBackground), std::move(overlay)};
-    }
-    const UserScale& Scale() const { return record_.Scale(); }
-
-  private:
-    int width_;
-    int height_;
-    DrawingRecord record_;
-    int pen_width_ = 1;
-};
-
-std::pair<int, int> DesignedClientArea() {
-    return {TwipsToPixels(kForm4Layout.client_width, kDesignedDotsPerInch),
-            TwipsToPixels(kForm4Layout.client_height, kDesignedDotsPerInch)};
-}
-
-// The explorer's figure of the step asked for, when the last pass has that step; false, with
-// the reason on standard error, when it has not.
-bool ExploredStep(const TraceOptions& options, const PassRecord& last_pass,
-                  const TraceDrawing& drawing, DrawingOverlay& overlay) {
-    if (!options.explore) {
-        return true;
-    }
-    if (*options.explore > last_pass.step_count) {
-        std::cerr << "catena-trace: --explore " << *options.explore << ": l'ultima passata ha "
-                  << last_pass.step_count << " passi\n";
-        return false;
-    }
-    overlay = StepOverlay(last_pass, *options.explore - 1, drawing.Scale());
-    return true;
-}
-
-// The files asked for; false, with the reasons on standard error, when one was not written.
-bool WriteExports(const TraceOptions& options, const DrawingView& view) {
-    std::vector<std::optional<QString>> failures;
-    if (!options.svg_path.empty()) {
-        failures.push_back(SaveSvg(view, QString::fromStdString(options.svg_path)));
-    }
-    if (!options.png_path.empty()) {
-        failures.push_back(
-            SavePng(view, options.png_scale.value_or(1), QString::fromStdString(options.png_path)));
-    }
-    if (!options.pdf_path.empty()) {
-        failures.push_back(SavePdf(view, QString::fromStdString(options.pdf_path)));
-    }
-    bool written = true;
-    for (const auto& failure : failures) {
-        if (failure) {
-            std::cerr << "catena-trace: " << failure->toStdString() << '\n';
-            written = false;
-        }
-    }
-    return written;
-}
-
-// Prints what the runtime recorded, adds its drawing and forgets it, so that a long run does not
-// pile up calls.
-void PrintCalls(RecordingRuntime& runtime, TraceDrawing& drawing, std::ostream& out) {
+// Prints what the runtime recorded, adds it to the exports and forgets it, so that a long run
+// does not pile up calls.
+void PrintCalls(RecordingRuntime& runtime, TraceExports& exports, std::ostream& out) {
     for (const RecordedCall& call : runtime.calls) {
         out << FormatCall(call) << '\n';
-        drawing.Add(call);
+        exports.Add(call);
     }
     runtime.calls.clear();
 }
 
 // Runs the events and gives the last pass that they ran.
-PassRecord RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ostream& out) {
+PassRecord RunTrace(const TraceOptions& options, TraceExports& exports, std::ostream& out) {
     RecordingRuntime runtime(kForm4Layout);
     for (const auto& [control, text] : options.texts) {
         runtime.Type(control, text);
@@ -159,7 +55,7 @@ PassRecord RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ost
             // The options have already refused names that are not buttons of the plot window.
             runtime.Click(event, handlers);
         }
-        PrintCalls(runtime, drawing, out);
+        PrintCalls(runtime, exports, out);
         // Once the output fails, the rest of the trace would be lost as well.
         if (!out || runtime.ended()) {
             break;
@@ -192,24 +88,16 @@ int main(int argc, char** argv) {
         return catena::OutputWritten(std::cout) ? 0 : 1;
     }
     const auto& options = std::get<catena::TraceOptions>(parsed);
-    // The explorer's labels and caption need fonts, which need a GUI application; the tool
-    // needs no display for it, and leaves no runtime directory of Qt's behind.
-    char platform[] = "-platform";
-    char offscreen[] = "offscreen";
-    int gui_argc = 3;
-    std::array<char*, 4> gui_argv{argv[0], platform, offscreen, nullptr};
-    std::optional<QGuiApplication> gui;
-    if (options.explore) {
-        catena::ProvidePrivateRuntimeDirectory();
-        gui.emplace(gui_argc, gui_argv.data());
+    auto prepared = catena::PrepareExports(options, argv[0]);
+    if (const auto* refused = std::get_if<catena::UsageError>(&prepared)) {
+        std::cerr << refused->reason << '\n';
+        return 2;
     }
-    catena::TraceDrawing drawing(options.size.value_or(catena::DesignedClientArea()));
-    const catena::PassRecord last_pass = catena::RunTrace(options, drawing, std::cout);
+    catena::TraceExports& exports = *std::get<std::unique_ptr<catena::TraceExports>>(prepared);
+    const catena::PassRecord last_pass = catena::RunTrace(options, exports, std::cout);
     // A trace cut short would export only part of the drawing.
     if (!catena::OutputWritten(std::cout)) {
         return 1;
     }
-    catena::DrawingOverlay overlay;
-    const bool explored = catena::ExploredStep(options, last_pass, drawing, overlay);
-    return explored && catena::WriteExports(options, drawing.View(overlay)) ? 0 : 1;
+    return exports.Write(last_pass) ? 0 : 1;
 }

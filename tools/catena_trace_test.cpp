@@ -3,18 +3,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // catena-trace as a user runs it: the lines it prints for a few command lines, the files it
-// exports against those lines, and the usage errors for bad ones.
+// exports against those lines, and the usage errors for bad ones. Built without Qt, the tool
+// refuses to export.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef CATENA_TRACE_EXPORTS
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#endif
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -248,6 +251,7 @@ TEST(CatenaTrace, ManyMessagesAndLongTextsComeThroughWhole) {
     EXPECT_EQ(Count(long_text.out, "text Text1 \"0\""), 1);
 }
 
+#ifdef CATENA_TRACE_EXPORTS
 // Drawn things by colour: "pset #000080", "line fore".
 using Tally = std::map<std::string, long>;
 
@@ -487,6 +491,23 @@ TEST(CatenaTraceExport, ExploreBeyondTheLastPassRefusesToWrite) {
     EXPECT_EQ(last.status, 0) << last.err;
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
 }
+
+#else
+TEST(CatenaTraceTextOnly, RefusesEveryExportWithOneLineAndStatusTwo) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--svg", "a.svg"},
+                                               {"--png", "a.png", "--scale", "2"},
+                                               {"--pdf", "a.pdf"},
+                                               {"--svg", "a.svg", "--explore", "60"}}) {
+        const TraceRun run = RunTrace(args);
+        EXPECT_EQ(run.status, 2) << args.front();
+        EXPECT_TRUE(run.out.empty()) << args.front();
+        EXPECT_TRUE(run.err.starts_with("catena-trace: questa versione, costruita senza Qt, "))
+            << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+#endif
 
 // Lines of passes with angle increments, worked out apart from the program: only P1 times A2 is
 // single precision, and the sine of that product is a double. Each line below changes when the

@@ -37,6 +37,8 @@ class CtestEntriesTest(unittest.TestCase):
         self.assertEqual(untimed, [])
 
     def test_every_widget_test_runs_one_function_per_entry(self):
+        if WIDGETS != "ON":
+            self.skipTest("a build without Qt has no widget tests")
         listings = sorted(pathlib.Path(BUILD).rglob("*.functions"))
         self.assertTrue(listings, "no widget test lists its functions")
         for listing in listings:
@@ -56,5 +58,5 @@ class CtestEntriesTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    CTEST, BUILD = sys.argv[1:3]
+    CTEST, BUILD, WIDGETS = sys.argv[1:4]
     unittest.main(argv=sys.argv[:1])

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What catena-trace makes of the drawing besides the trace: the files and the explorer's figure
+// that the options ask for. The build links one of two: the program's exports, painted with Qt,
+// or, without Qt, none, and a refusal of the options that ask for them.
+#pragma once
+
+#include <memory>
+#include <variant>
+
+#include "construction/pass_record.h"
+#include "shell/recording_runtime.h"
+#include "tools/trace_options.h"
+
+namespace catena {
+
+class TraceExports {
+  public:
+    virtual ~TraceExports() = default;
+    // Each call that the trace prints, in the order printed.
+    virtual void Add(const RecordedCall& call) = 0;
+    // Once the trace has run: the files written; false, with the reasons on standard error,
+    // when one was not.
+    virtual bool Write(const PassRecord& last_pass) = 0;
+};
+
+// Ready before the first event; a usage error when this build cannot make what the options ask.
+std::variant<std::unique_ptr<TraceExports>, UsageError> PrepareExports(const TraceOptions& options,
+                                                                       char* program);
+
+}  // namespace catena
