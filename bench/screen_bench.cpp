@@ -30,6 +30,7 @@
 #include "plot/plot_layout.h"
 #include "shell/qt/form_fonts.h"
 #include "shell/qt/form_window.h"
+#include "shell/qt/legend_window.h"
 #include "shell/qt/qt_runtime.h"
 
 namespace catena::bench {
@@ -122,6 +123,39 @@ void PassDrawnAndShown(benchmark::State& state) {
     }
 }
 BENCHMARK(PassDrawnAndShown)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The click above with "Legenda delle passate" open beside the plot window, after as many
+// passes as the argument: the time runs from the click until the pass and the legend's new row
+// are on screen. The passes before are drawn before the legend opens, which then lists them all
+// at once, as when it is opened on a drawing of that many passes; each iteration adds a pass,
+// so the iterations are few and the drawing stays near that size.
+void PassShownWithTheLegendOpen(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    ShownForm form(kForm4Layout);
+    if (!form.OnScreenOrSkip(state)) {
+        return;
+    }
+    MeasuredPlot measured(form.runtime);
+    for (std::int64_t pass = 1; pass < state.range(0); ++pass) {
+        measured.Pass();
+    }
+    LegendWindow legend(measured.plot, form.window);
+    legend.show();
+    form.Show();
+    for (auto _ : state) {
+        ShownForm::UntilTheUserClicks();
+        const Clock::time_point click = Clock::now();
+        measured.Pass();
+        form.Show();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - click).count());
+    }
+}
+BENCHMARK(PassShownWithTheLegendOpen)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // The figure above without its repaint: the pass into the picture alone.
 void PassIntoPicture(benchmark::State& state) {
