@@ -40,6 +40,16 @@ constexpr QSize kClientArea(1920, 1080);
 constexpr QSize kLargeClientArea(3840, 2160);
 constexpr int kLongestWaitForScreenMilliseconds = 5000;
 
+// Qt paints nothing until the window manager has mapped the window.
+bool UntilExposed(QWidget& window) {
+    QDeadlineTimer deadline(kLongestWaitForScreenMilliseconds);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+             !deadline.hasExpired());
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
+
 // The forms measured here lead nowhere.
 class NoNavigation final : public Navigator {
   public:
@@ -53,11 +63,7 @@ struct ShownForm {
         : client_area(client_area), window(layout), runtime(window, navigator) {
         window.resize(client_area);
         window.show();
-        // Qt paints nothing until the window manager has mapped the window.
-        QDeadlineTimer deadline(kLongestWaitForScreenMilliseconds);
-        do {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        } while (!IsExposed() && !deadline.hasExpired());
+        UntilExposed(window);
     }
 
     // What the handler drew, on screen: the event loop given its turn, as when a handler
@@ -141,6 +147,10 @@ void PassShownWithTheLegendOpen(benchmark::State& state) {
     }
     LegendWindow legend(measured.plot, form.window);
     legend.show();
+    if (!UntilExposed(legend)) {
+        state.SkipWithError("the legend is not on screen");
+        return;
+    }
     form.Show();
     for (auto _ : state) {
         ShownForm::UntilTheUserClicks();
@@ -243,11 +253,7 @@ class BarePicture final : public QWidget {
 void BarePictureRepaint(benchmark::State& state) {
     BarePicture widget(QSize(int(state.range(0)), int(state.range(1))));
     widget.show();
-    QDeadlineTimer deadline(kLongestWaitForScreenMilliseconds);
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    } while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) &&
-             !deadline.hasExpired());
+    UntilExposed(widget);
     for (auto _ : state) {
         widget.repaint();
         QCoreApplication::processEvents();
