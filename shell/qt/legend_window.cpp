@@ -55,8 +55,7 @@ LegendWindow::LegendWindow(PlotWindow& plot, FormWindow& form4)
     // The window's Ctrl+C copies the whole legend, never a single cell.
     table_->setFocusPolicy(Qt::NoFocus);
     table_->setIconSize(QSize(2 * fontMetrics().height() + 2, fontMetrics().height()));
-    // The headings' widths; each row widens the columns it does not fit.
-    table_->resizeColumnsToContents();
+    Empty();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -94,7 +93,7 @@ void LegendWindow::showEvent(QShowEvent* event) {
     if (!attached_) {
         plot_.AddObserver(*this);
         attached_ = true;
-        table_->setRowCount(0);
+        Empty();
         AddRows();
     }
     if (!placed_) {
@@ -110,6 +109,12 @@ void LegendWindow::hideEvent(QHideEvent* event) {
         attached_ = false;
     }
     QWidget::hideEvent(event);
+}
+
+void LegendWindow::Empty() {
+    table_->setRowCount(0);
+    // Each row widens the columns it does not fit.
+    table_->resizeColumnsToContents();
 }
 
 void LegendWindow::AddRows() {

@@ -41,13 +41,15 @@ class LegendWindow : public QWidget, public PassObserver {
 
     void PassStarted() override {}
     void PassEnded() override { AddRows(); }
-    void DrawingCleared() override { table_->setRowCount(0); }
+    void DrawingCleared() override { Empty(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // No rows, the columns as wide as their headings.
+    void Empty();
     // A row for each pass after those listed.
     void AddRows();
     // Over the drawing or beside the plot window, clear of its designed controls.

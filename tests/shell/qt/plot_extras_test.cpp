@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPdfWriter>
@@ -390,6 +391,22 @@ void PlotExtrasTest::LegendShowsTheColoursThatAWrappedPassDrew() {
     const LegendRow printed = MakeLegendRows(f.plot.Summaries())[0];
     QCOMPARE(printed.points.rgb(), Rgb(QBColor(1)));
     QCOMPARE(printed.curve.rgb(), Rgb(QBColor(2)));
+
+    // Each column as wide as its heading and its widest cell, as the view would size it; erased,
+    // as wide as the rows left.
+    const auto fit_contents = [&] {
+        const auto& view = static_cast<const QAbstractItemView&>(table);
+        for (int c = 0; c < table.columnCount(); ++c) {
+            QCOMPARE(table.columnWidth(c), std::max(table.horizontalHeader()->sectionSizeHint(c),
+                                                    view.sizeHintForColumn(c)));
+        }
+    };
+    fit_contents();
+    const int wrapped_width = table.columnWidth(1);
+    f.Click(form4::Command2);
+    QCOMPARE(table.rowCount(), 1);
+    QVERIFY(table.columnWidth(1) < wrapped_width);
+    fit_contents();
 }
 
 void PlotExtrasTest::LegendTellsTheStepsOutsideTheField_data() {
