@@ -92,12 +92,7 @@ void PlotWindow::StartPass() {
             last_pass_);
     inputs.fields = last_pass_.fields;
     drawing_.AddPass(inputs);
-    const StepRecord& first = last_pass_.steps[0];
-    summaries_.push_back(
-        PassSummary{.inputs = inputs,
-                    .colour_index = first.colour_index,
-                    .curve_colour_index = static_cast<std::int16_t>(first.colour_index + 1),
-                    .ended_early = last_pass_.EndedEarly()});
+    summaries_.push_back(SummarizePass(inputs, last_pass_));
     for (PassObserver* observer : observers_) {
         observer->PassEnded();
     }

@@ -191,26 +191,42 @@ std::optional<std::int16_t> DoubleToInt16(double value) {
     return static_cast<std::int16_t>(rounded);
 }
 
+namespace {
+
+// Each colour with its Italian name, as a teacher would name it looking at it: a half-intensity
+// colour is "scuro", a full one plain, so that every colour has a name of its own.
+struct PaletteColour {
+    Colour colour;
+    std::string_view name;
+};
+
+constexpr std::array<PaletteColour, 16> kPalette{{
+    {{0, 0, 0}, "nero"},
+    {{0, 0, 128}, "blu scuro"},
+    {{0, 128, 0}, "verde scuro"},
+    {{0, 128, 128}, "ciano scuro"},
+    {{128, 0, 0}, "rosso scuro"},
+    {{128, 0, 128}, "magenta scuro"},
+    {{128, 128, 0}, "giallo scuro"},
+    {{192, 192, 192}, "grigio chiaro"},
+    {{128, 128, 128}, "grigio"},
+    {{0, 0, 255}, "blu"},
+    {{0, 255, 0}, "verde"},
+    {{0, 255, 255}, "ciano"},
+    {{255, 0, 0}, "rosso"},
+    {{255, 0, 255}, "magenta"},
+    {{255, 255, 0}, "giallo"},
+    {{255, 255, 255}, "bianco"},
+}};
+
+}  // namespace
+
 Colour QBColor(int index) {
-    static constexpr std::array<Colour, 16> kPalette{{
-        {0, 0, 0},
-        {0, 0, 128},
-        {0, 128, 0},
-        {0, 128, 128},
-        {128, 0, 0},
-        {128, 0, 128},
-        {128, 128, 0},
-        {192, 192, 192},
-        {128, 128, 128},
-        {0, 0, 255},
-        {0, 255, 0},
-        {0, 255, 255},
-        {255, 0, 0},
-        {255, 0, 255},
-        {255, 255, 0},
-        {255, 255, 255},
-    }};
-    return kPalette.at(static_cast<std::size_t>(index));
+    return kPalette.at(static_cast<std::size_t>(index)).colour;
+}
+
+std::string_view QBColorName(int index) {
+    return kPalette.at(static_cast<std::size_t>(index)).name;
 }
 
 }  // namespace catena

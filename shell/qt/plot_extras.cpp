@@ -126,7 +126,7 @@ void PlotExtras::PrintDrawing() {
 
 void PlotExtras::ShowLegend() {
     if (!legend_) {
-        legend_ = std::make_unique<LegendWindow>(plot_, &form4_);
+        legend_ = std::make_unique<LegendWindow>(plot_, form4_);
     }
     legend_->show();
     legend_->raise();

@@ -178,7 +178,7 @@ class ScreenReaderTest(unittest.TestCase):
             "the first pass in the drawing's description")
         self.assertEqual(
             description,
-            "1 passata. L'ultima: Passata: 1; Colori (punti, curva): #000080, #008000; OA: 86; "
+            "1 passata. L'ultima: Passata: 1; Colori (punti, curva): blu scuro, verde scuro; OA: 86; "
             "BOA: 55; AB: 112; BAB: -27; BC: 75; BBC: 190; t1: 0; t2: 0; t3: 0; "
             "Inizio AB (X; Y): 0; 0; Inizio BC (X; Y): 0; 0; Linee: nessuna; Incr: 0,61; "
             "Esito: completa")

@@ -227,11 +227,19 @@ def plot_outputs(case):
         def shortcut(entry):
             return lambda: xdesk.key(SHORTCUTS[entry])
 
-        # The legend, from the menu and from F2; switching back to the plot window while it is
-        # open is no activation either.
-        open_and_close(LEGEND, lambda: from_menu(LEGEND, picture=True), ["alt+F4"], "legend")
+        # The legend, from the menu and from F2, closed by its keys and by the window manager;
+        # it opens clear of the plot window's controls, and switching back to the plot window
+        # while it is open is no activation either.
+        open_and_close(LEGEND, lambda: from_menu(LEGEND, picture=True), ["Escape"], "legend")
+        open_and_close(LEGEND, shortcut(LEGEND), ["ctrl+w"])
         shortcut(LEGEND)()
         legend = xdesk.wait_until(lambda: run.windows(LEGEND), 10, "the legend")[0]
+        left, top, width, height = framed_area(legend)
+        for control in designed.controls(form4.form):
+            c_left, c_top, c_width, c_height = form4.rect(control)
+            assert (left + width <= c_left or c_left + c_width <= left or
+                    top + height <= c_top or c_top + c_height <= top), \
+                f"the legend at {framed_area(legend)} covers {control}"
         run.activate(form4)
         assert plot.default_points_stay(1.0), "a switch from the legend started a curve pass"
         xdesk.activate(legend)

@@ -218,7 +218,7 @@ void AccessibilityTest::DrawingTellsItsPassesAndTheExplorersCaption() {
     f.Click(form4::Command4);
     // The last pass in the legend's words.
     QCOMPARE(drawing->text(QAccessible::Description),
-             QString("2 passate. L'ultima: Passata: 2; Colori (punti, curva): #008000, #008080; "
+             QString("2 passate. L'ultima: Passata: 2; Colori (punti, curva): verde scuro, ciano scuro; "
                      "OA: 86; BOA: 55; AB: 112; BAB: -27; BC: 75; BBC: 190; t1: 0; t2: 2; t3: 0; "
                      "Inizio AB (X; Y): 0; 0; Inizio BC (X; Y): 0; 0; Linee: primo livello; "
                      "Incr: 0,75; Esito: completa"));

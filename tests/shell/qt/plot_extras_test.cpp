@@ -11,18 +11,21 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
+#include "shell/qt/pass_legend.h"
 #include "shell/qt/plot_extras.h"
 #include "shell/qt/print_drawing.h"
 #include "shell/qt/qt_text.h"
@@ -173,6 +176,13 @@ class PlotExtrasTest : public QObject {
     void CopyPutsTheWindowsPictureOnTheClipboard();
     void LegendListsEachPassWithWhatItRead();
     void LegendIsOneToolWindowOfThePlotWindow();
+    void LegendShowsTheColoursThatAWrappedPassDrew();
+    void LegendTellsTheStepsOutsideTheField_data();
+    void LegendTellsTheStepsOutsideTheField();
+    void LegendAddsARowAsEachPassEndsAndNothingWhileClosed();
+    void LegendClosesWithItsKeys_data();
+    void LegendClosesWithItsKeys();
+    void LegendOpensClearOfTheDesignedControls();
     void SaveTargetFollowsTheExtensionElseTheFilter_data();
     void SaveTargetFollowsTheExtensionElseTheFilter();
     void SaveSuggestsCatenaPngAndWritesAtTheChosenScale();
@@ -361,11 +371,11 @@ void PlotExtrasTest::LegendListsEachPassWithWhatItRead() {
         segments << ToQString(DefaultText(field));
     }
     const QList<QStringList> rows{
-        QStringList{"1", "#000080, #008000"} + segments +
+        QStringList{"1", "blu scuro, verde scuro"} + segments +
             QStringList{"0", "0", "0", "0; 0", "0; 0", "nessuna", "0,75", "completa"},
-        QStringList{"2", "#008000, #008080"} + segments +
+        QStringList{"2", "verde scuro, ciano scuro"} + segments +
             QStringList{"0", "2", "0", "12,5; -3", "0; 0", "primo livello", "0,75", "completa"},
-        QStringList{"3", "#008080, #800000"} + segments +
+        QStringList{"3", "ciano scuro, rosso scuro"} + segments +
             QStringList{"0", "2", "400", "12,5; -3", "0; 0", "secondo livello", "0,75",
                         "interrotta da un messaggio"}};
     const QTableWidget& table = f.extras.Legend()->Table();
@@ -401,7 +411,7 @@ void PlotExtrasTest::LegendListsEachPassWithWhatItRead() {
     f.Click(form4::Command2);
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(f.Row(0)[0], QString("1"));
-    QCOMPARE(f.Row(0)[1], QString("#800000, #800080"));
+    QCOMPARE(f.Row(0)[1], QString("rosso scuro, magenta scuro"));
     QCOMPARE(f.Row(0)[10], QString("0"));
 }
 
@@ -422,6 +432,168 @@ void PlotExtrasTest::LegendIsOneToolWindowOfThePlotWindow() {
     // A pass that ends while it is open is listed.
     f.Activate();
     QCOMPARE(legend->Table().rowCount(), 1);
+}
+
+// From colour 13 the pass draws its first step in 14 (yellow, T white), then wraps and draws the
+// other 180 in 1 (dark blue, T dark green): the drawing shows it in those, and so does its row.
+void PlotExtrasTest::LegendShowsTheColoursThatAWrappedPassDrew() {
+    ExtrasFixture f;
+    f.Miocolor = 13;
+    f.Activate();
+    f.Click(form4::Command5);
+    f.WindowKey(Qt::Key_F2);
+    const QTableWidget& table = f.extras.Legend()->Table();
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(f.Row(0)[1], QString("blu scuro, verde scuro (primo passo: giallo, bianco)"));
+    QCOMPARE(f.Row(1)[1], QString("verde scuro, ciano scuro"));
+    const QImage swatch = table.item(0, 1)->icon().pixmap(table.iconSize()).toImage();
+    QCOMPARE(swatch.pixel(swatch.width() / 4, swatch.height() / 2), Rgb(QBColor(1)));
+    QCOMPARE(swatch.pixel(3 * swatch.width() / 4, swatch.height() / 2), Rgb(QBColor(2)));
+    // The printed legend takes the same colours.
+    const LegendRow printed = MakeLegendRows(f.plot.Summaries())[0];
+    QCOMPARE(printed.points.rgb(), Rgb(QBColor(1)));
+    QCOMPARE(printed.curve.rgb(), Rgb(QBColor(2)));
+
+    // Each column as wide as its heading and its widest cell, as the view would size it; erased,
+    // as wide as the rows left.
+    const auto fit_contents = [&] {
+        const auto& view = static_cast<const QAbstractItemView&>(table);
+        for (int c = 0; c < table.columnCount(); ++c) {
+            QCOMPARE(table.columnWidth(c), std::max(table.horizontalHeader()->sectionSizeHint(c),
+                                                    view.sizeHintForColumn(c)));
+        }
+    };
+    fit_contents();
+    const int wrapped_width = table.columnWidth(1);
+    f.Click(form4::Command2);
+    QCOMPARE(table.rowCount(), 1);
+    QVERIFY(table.columnWidth(1) < wrapped_width);
+    fit_contents();
+}
+
+void PlotExtrasTest::LegendTellsTheStepsOutsideTheField_data() {
+    QTest::addColumn<bool>("ended_early");
+    QTest::addColumn<int>("outside");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("none") << false << 0 << "completa";
+    QTest::newRow("one") << false << 1 << "completa, 1 passo fuori campo";
+    QTest::newRow("BC 700") << false << 97 << "completa, 97 passi fuori campo";
+    QTest::newRow("ended") << true << 0 << "interrotta da un messaggio";
+    QTest::newRow("ended after some")
+        << true << 12 << "interrotta da un messaggio, 12 passi fuori campo";
+}
+
+void PlotExtrasTest::LegendTellsTheStepsOutsideTheField() {
+    QFETCH(bool, ended_early);
+    QFETCH(int, outside);
+    QFETCH(QString, outcome);
+    PassSummary summary;
+    summary.inputs.segments = DefaultSegments();
+    summary.ended_early = ended_early;
+    summary.steps_outside = outside;
+    const QStringList cells = MakeLegendRow(summary, 1).cells;
+    QCOMPARE(cells.last(), outcome);
+    QCOMPARE(LegendText({summary}).split('\n').value(1).split('\t').last(), outcome);
+}
+
+// Each pass that ends adds its row and leaves the rows before as they were; closed, the legend
+// follows nothing, and opened again it lists every pass.
+void PlotExtrasTest::LegendAddsARowAsEachPassEndsAndNothingWhileClosed() {
+    ExtrasFixture f;
+    f.Activate();
+    f.WindowKey(Qt::Key_F2);
+    LegendWindow* legend = f.extras.Legend();
+    const QTableWidget& table = legend->Table();
+    QCOMPARE(table.rowCount(), 1);
+    int inserted = 0;
+    int removed = 0;
+    QObject::connect(
+        table.model(), &QAbstractItemModel::rowsInserted,
+        [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    QObject::connect(table.model(), &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { removed += last - first + 1; });
+    const QTableWidgetItem* first_row = table.item(0, 1);
+    f.Click(form4::Command5);
+    f.Click(form4::Command4);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(inserted, 2);
+    QCOMPARE(removed, 0);
+    QCOMPARE(table.item(0, 1), first_row);
+    QCOMPARE(f.Row(2)[0], QString("3"));
+    QCOMPARE(f.Row(2)[13], QString("primo livello"));
+
+    legend->close();
+    QVERIFY(!legend->isVisible());
+    f.Click(form4::Command5);
+    f.Click(form4::Command2);  // erased, and the pass of the activation that follows
+    f.Click(form4::Command5);
+    QCOMPARE(inserted, 2);
+    QCOMPARE(removed, 0);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.item(0, 1), first_row);
+
+    f.WindowKey(Qt::Key_F2);
+    QVERIFY(legend->isVisible());
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(f.Row(0)[0], QString("1"));
+    QCOMPARE(f.Row(0)[1], QString("magenta scuro, giallo scuro"));
+    QCOMPARE(f.Row(1)[1], QString("giallo scuro, grigio chiaro"));
+    // Following the drawing again.
+    f.Click(form4::Command5);
+    QCOMPARE(table.rowCount(), 3);
+    f.Click(form4::Command2);
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(f.Row(0)[1], QString("grigio, blu"));
+}
+
+void PlotExtrasTest::LegendClosesWithItsKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void PlotExtrasTest::LegendClosesWithItsKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ExtrasFixture f;
+    f.Activate();
+    f.WindowKey(Qt::Key_F2);
+    LegendWindow* legend = f.extras.Legend();
+    legend->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), legend);
+    f.Key(&legend->CopyButton(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!legend->isVisible());
+    // The keys close the legend alone.
+    QVERIFY(f.Window().isVisible());
+    QCOMPARE(f.plot.Summaries().size(), std::size_t(1));
+}
+
+// On a plot window that fills the screen, as it is designed to, the legend opens over the
+// drawing, under every designed control and inside the window.
+void PlotExtrasTest::LegendOpensClearOfTheDesignedControls() {
+    ExtrasFixture f;
+    const QRect screen = f.Window().screen()->availableGeometry();
+    if (screen.height() < 600) {
+        QSKIP("the offscreen screen at this scale leaves no room under the controls");
+    }
+    f.Window().setGeometry(screen);
+    QTRY_COMPARE(f.Window().geometry(), screen);
+    f.Activate();
+    f.WindowKey(Qt::Key_F2);
+    LegendWindow* legend = f.extras.Legend();
+    // The offscreen platform's frames are notional: the client area is on the screen, the
+    // frame clear of the controls.
+    const QRect placed = legend->frameGeometry();
+    QVERIFY(screen.contains(legend->geometry()));
+    for (const ControlSpec& design : kForm4Layout.controls) {
+        const QWidget* control = f.Window().Control(design.name);
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(!placed.intersects(at), design.name.data());
+    }
+    // A usable size, not squeezed to nothing.
+    QVERIFY(placed.height() >= legend->sizeHint().height() / 2);
+    QVERIFY(placed.width() >= legend->sizeHint().width() / 2);
 }
 
 void PlotExtrasTest::SaveTargetFollowsTheExtensionElseTheFilter_data() {
