@@ -5,7 +5,8 @@
 // catena-trace: runs the plot window's logic without a window and prints every call it makes into
 // the runtime, one a line, in the order made. Message boxes are answered at once. On request,
 // what the calls drew is written as SVG, PNG or PDF by the program's own exports, with the
-// explorer's figure of one step of the last pass over it when asked.
+// explorer's figure of one step of the last pass over it when asked, and the last pass as an
+// animated GIF.
 #include <QColor>
 #include <QGuiApplication>
 #include <QString>
@@ -25,6 +26,7 @@
 #include "plot/plot_window.h"
 #include "shell/drawing_record.h"
 #include "shell/qt/drawing_export.h"
+#include "shell/qt/pass_animation.h"
 #include "shell/qt/runtime_directory.h"
 #include "shell/qt/step_overlay.h"
 #include "shell/qt/twips.h"
@@ -139,8 +141,10 @@ void PrintCalls(RecordingRuntime& runtime, TraceDrawing& drawing, std::ostream& 
     runtime.calls.clear();
 }
 
-// Runs the events and gives the last pass that they ran.
-PassRecord RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ostream& out) {
+// Runs the events and gives the last pass that they ran, and what the window's drawing is made
+// of at the end.
+PassRecord RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ostream& out,
+                    DrawingModel& made) {
     RecordingRuntime runtime(kForm4Layout);
     for (const auto& [control, text] : options.texts) {
         runtime.Type(control, text);
@@ -165,7 +169,25 @@ PassRecord RunTrace(const TraceOptions& options, TraceDrawing& drawing, std::ost
             break;
         }
     }
+    made = window.Drawing();
     return window.LastPass();
+}
+
+// The animation of the last pass, when asked; false, with the reason on standard error, when it
+// was not written.
+bool WriteAnimation(const TraceOptions& options, const DrawingModel& made) {
+    if (options.gif_path.empty()) {
+        return true;
+    }
+    const auto [width, height] = options.size.value_or(DesignedClientArea());
+    const auto failure =
+        SavePassAnimation({made.Entries(), QSize(width, height), QColor::fromRgb(kExportForeground),
+                           QColor::fromRgb(kExportBackground)},
+                          options.gif_path);
+    if (failure) {
+        std::cerr << "catena-trace: " << *failure << '\n';
+    }
+    return !failure;
 }
 
 // True once everything printed has reached the output; otherwise says so on standard error.
@@ -199,17 +221,19 @@ int main(int argc, char** argv) {
     int gui_argc = 3;
     std::array<char*, 4> gui_argv{argv[0], platform, offscreen, nullptr};
     std::optional<QGuiApplication> gui;
-    if (options.explore) {
+    if (options.explore || !options.gif_path.empty()) {
         catena::ProvidePrivateRuntimeDirectory();
         gui.emplace(gui_argc, gui_argv.data());
     }
     catena::TraceDrawing drawing(options.size.value_or(catena::DesignedClientArea()));
-    const catena::PassRecord last_pass = catena::RunTrace(options, drawing, std::cout);
+    catena::DrawingModel made;
+    const catena::PassRecord last_pass = catena::RunTrace(options, drawing, std::cout, made);
     // A trace cut short would export only part of the drawing.
     if (!catena::OutputWritten(std::cout)) {
         return 1;
     }
     catena::DrawingOverlay overlay;
     const bool explored = catena::ExploredStep(options, last_pass, drawing, overlay);
-    return explored && catena::WriteExports(options, drawing.View(overlay)) ? 0 : 1;
+    const bool exported = explored && catena::WriteExports(options, drawing.View(overlay));
+    return catena::WriteAnimation(options, made) && exported ? 0 : 1;
 }

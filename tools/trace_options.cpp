@@ -50,6 +50,8 @@ std::string TraceHelp() {
            "  --explore N          draws the explorer's figure of step N (1 to " +
            IntToText(kSweepSteps) + ") of the last pass\n" +
            "                       over the exports\n"
+           "  --gif FILE           writes the last pass as an animated GIF, a frame a step, with\n"
+           "                       the explorer's figure of each step\n"
            "  --help, --version    prints this help or the version\n"
            "\n"
            "Events, run in order: activate (the default), then click:Command1 ... click:Command6.\n"
@@ -222,6 +224,7 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         std::pair<std::string_view, Setter>{"--scale", SetScale},
         std::pair<std::string_view, Setter>{"--size", SetSize},
         std::pair<std::string_view, Setter>{"--explore", SetExplore},
+        std::pair<std::string_view, Setter>{"--gif", SetPath<&TraceOptions::gif_path>},
     };
 
     TraceOptions options;

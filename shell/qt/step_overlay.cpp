@@ -84,19 +84,24 @@ class FigurePainter {
     // logical pixels scaled by it, so that any device shows what the screen shows at that
     // pixel ratio, text metrics included.
     FigurePainter(QPainter& painter, const QTransform& user_to_device, const PassOrigin& origin,
-                  double k)
+                  double k, OverlayEdges edges)
         : painter_(painter),
           user_to_logical_(user_to_device * QTransform::fromScale(1 / k, 1 / k)),
           origin_(origin),
-          k_(k) {
+          k_(k),
+          smooth_(edges == OverlayEdges::Smooth) {
         font_ = QGuiApplication::font();
         font_.setPixelSize(kTextPixels);
+        if (!smooth_) {
+            font_.setStyleStrategy(QFont::NoAntialias);
+        }
     }
 
     void Paint(const StepFigure& figure) {
         painter_.save();
         painter_.scale(k_, k_);
-        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.setRenderHint(QPainter::Antialiasing, smooth_);
+        painter_.setRenderHint(QPainter::TextAntialiasing, smooth_);
         painter_.setBrush(Qt::NoBrush);
         for (const FigureSegment& segment : figure.segments) {
             painter_.setPen(StrokePen(segment.stroke));
@@ -168,19 +173,28 @@ class FigurePainter {
     QTransform user_to_logical_;
     const PassOrigin& origin_;
     double k_;
+    bool smooth_;
     QFont font_;
 };
 
 }  // namespace
 
-DrawingOverlay StepOverlay(const PassRecord& pass, int step, const UserScale& scale) {
-    return [figure = FigureOfStep(pass, step), origin = pass.origin, scale](
+DrawingOverlay StepOverlay(const PassRecord& pass, int step, const UserScale& scale,
+                           OverlayEdges edges) {
+    return [figure = FigureOfStep(pass, step), origin = pass.origin, scale, edges](
                QPainter& painter, const QTransform& user_to_device) {
         // Device pixels to one logical pixel of the window.
         const double k = user_to_device.m11() / scale.pixels_per_unit_x;
-        FigurePainter(painter, user_to_device, origin, std::isfinite(k) && k > 0 ? k : 1)
+        FigurePainter(painter, user_to_device, origin, std::isfinite(k) && k > 0 ? k : 1, edges)
             .Paint(figure);
     };
+}
+
+std::vector<QColor> StepOverlayOpaqueColours() {
+    const StepOverlayColours& c = kStepOverlayColours;
+    QColor halo = c.halo;
+    halo.setAlpha(255);
+    return {c.chain, c.first_level, c.second_level, c.curve_point, c.chain_point, c.text, halo};
 }
 
 }  // namespace catena
