@@ -71,6 +71,7 @@ Changed ChangedArea(std::span<const std::uint8_t> before, std::span<const std::u
 GifAnimation::GifAnimation(std::string path, std::span<const Colour> palette, int width, int height)
     : out_(std::move(path)), width_(width), height_(height) {
     if (out_.Failed()) {
+        Fail(*out_.Failure());
         return;
     }
     if (palette.empty() || palette.size() > kLargestPalette) {

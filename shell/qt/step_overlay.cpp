@@ -132,14 +132,23 @@ class FigurePainter {
         painter_.drawEllipse(Logical(mark.at), radius, radius);
     }
 
+    // With hard edges nothing shows through the halo either.
+    QColor Halo() const {
+        QColor halo = kStepOverlayColours.halo;
+        if (!smooth_) {
+            halo.setAlpha(255);
+        }
+        return halo;
+    }
+
     // Above and to the right of the point, on a halo that keeps it legible over any drawing.
     void Label(const FigureMark& mark) {
         QPainterPath text;
         text.addText(Logical(mark.at) + QPointF(kLabelOffset, -kLabelOffset), font_,
                      QString::fromUtf8(PointName(mark.point).data(),
                                        static_cast<qsizetype>(PointName(mark.point).size())));
-        painter_.strokePath(text, QPen(kStepOverlayColours.halo, kHaloWidth, Qt::SolidLine,
-                                       Qt::RoundCap, Qt::RoundJoin));
+        painter_.strokePath(text,
+                            QPen(Halo(), kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter_.fillPath(text, kStepOverlayColours.text);
     }
 
@@ -158,7 +167,7 @@ class FigurePainter {
         const QRectF box(corner.x() + kCaptionMargin, corner.y() - kCaptionMargin - height,
                          width + 2 * kCaptionPadding, height);
         painter_.setPen(QPen(kStepOverlayColours.chain, 1));
-        painter_.setBrush(kStepOverlayColours.halo);
+        painter_.setBrush(Halo());
         painter_.drawRect(box);
         painter_.setPen(kStepOverlayColours.text);
         for (int i = 0; i < texts.size(); ++i) {

@@ -16,8 +16,8 @@
 
 namespace catena {
 
-// Smooth edges blend into what lies beneath; hard ones keep the figure's own colours, for a
-// picture of few colours.
+// Smooth edges blend into what lies beneath, and the halo lets the drawing show through; hard
+// ones and an opaque halo keep to the figure's own colours, for a picture of few colours.
 enum class OverlayEdges { Smooth, Hard };
 
 // The overlay of the step at that index of the pass (below its step count), for a drawing in
