@@ -117,6 +117,8 @@ FormHost& Program::Ensure(FormId form) {
             plot_extras_ = std::make_unique<PlotExtras>(Slot(form)->Window(), *plot_);
             plot_explorer_ = std::make_unique<StepExplorerView>(Slot(form)->Window(), *plot_);
             plot_extras_->AddAction(plot_explorer_->Action());
+            plot_animation_ = std::make_unique<AnimationSaving>(Slot(form)->Window(), *plot_);
+            plot_extras_->AddAction(plot_animation_->Action());
             break;
         }
     }
