@@ -35,8 +35,10 @@ void PrintCalls(RecordingRuntime& runtime, TraceExports& exports, std::ostream& 
     runtime.calls.clear();
 }
 
-// Runs the events and gives the last pass that they ran.
-PassRecord RunTrace(const TraceOptions& options, TraceExports& exports, std::ostream& out) {
+// Runs the events and gives the last pass that they ran, and what the window's drawing is made
+// of at the end.
+PassRecord RunTrace(const TraceOptions& options, TraceExports& exports, std::ostream& out,
+                    DrawingModel& made) {
     RecordingRuntime runtime(kForm4Layout);
     for (const auto& [control, text] : options.texts) {
         runtime.Type(control, text);
@@ -61,6 +63,7 @@ PassRecord RunTrace(const TraceOptions& options, TraceExports& exports, std::ost
             break;
         }
     }
+    made = window.Drawing();
     return window.LastPass();
 }
 
@@ -94,10 +97,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     catena::TraceExports& exports = *std::get<std::unique_ptr<catena::TraceExports>>(prepared);
-    const catena::PassRecord last_pass = catena::RunTrace(options, exports, std::cout);
+    catena::DrawingModel made;
+    const catena::PassRecord last_pass = catena::RunTrace(options, exports, std::cout, made);
     // A trace cut short would export only part of the drawing.
     if (!catena::OutputWritten(std::cout)) {
         return 1;
     }
-    return exports.Write(last_pass) ? 0 : 1;
+    return exports.Write(last_pass, made) ? 0 : 1;
 }

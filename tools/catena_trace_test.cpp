@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "catena_version.h"
+#include "tests/shell/gif_reading.h"
 
 extern char** environ;
 
@@ -492,13 +493,62 @@ TEST(CatenaTraceExport, ExploreBeyondTheLastPassRefusesToWrite) {
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
 }
 
+TEST(CatenaTraceExport, GifAnimatesTheLastPassAtTheDesignedSizeAndTheTraceStaysAsItWas) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("passata.gif").toStdString();
+    const TraceRun with = RunTrace({"--gif", path, "activate", "click:Command5"});
+    const TraceRun without = RunTrace({"activate", "click:Command5"});
+    ASSERT_EQ(with.status, 0) << with.err;
+    EXPECT_EQ(with.err, "");
+    EXPECT_EQ(with.out, without.out);
+    const auto gif = catena::ReadGifFile(path);
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->width, 707);
+    EXPECT_EQ(gif->height, 452);
+    EXPECT_EQ(gif->frames.size(), 181u);
+    EXPECT_TRUE(gif->loops_for_ever);
+    EXPECT_LT(QFileInfo(QString::fromStdString(path)).size(), 2 * 1024 * 1024);
+    // Black on white, as the other exports of the tool.
+    EXPECT_EQ(gif->At(gif->frames.back(), 0, 0), (catena::Colour{255, 255, 255}));
+}
+
+TEST(CatenaTraceExport, GifTakesTheSizeAndBesideTheOtherExports) {
+    QTemporaryDir folder;
+    const std::string gif_path = folder.filePath("passata.gif").toStdString();
+    const std::string png = folder.filePath("passata.png").toStdString();
+    const TraceRun run = RunTrace({"--size", "300x200", "--png", png, "--gif", gif_path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto gif = catena::ReadGifFile(gif_path);
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->width, 300);
+    EXPECT_EQ(gif->height, 200);
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(300, 200));
+}
+
+TEST(CatenaTraceExport, GifWithoutAPassOrAFolderIsNamedWithTheReasonAndNotWritten) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("passata.gif").toStdString();
+    const TraceRun no_pass = RunTrace({"--segment", "OA=", "--gif", path});
+    EXPECT_EQ(no_pass.status, 1);
+    EXPECT_EQ(no_pass.err, "catena-trace: Impossibile salvare l'animazione in «" + path +
+                               "»: il disegno non ha ancora una passata.\n");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+    const std::string missing = folder.filePath("manca/passata.gif").toStdString();
+    const TraceRun no_folder = RunTrace({"--gif", missing});
+    EXPECT_EQ(no_folder.status, 1);
+    EXPECT_NE(no_folder.err.find(missing), std::string::npos) << no_folder.err;
+    EXPECT_NE(no_folder.err.find("non esiste"), std::string::npos) << no_folder.err;
+    EXPECT_EQ(CountStarting(no_folder.out, "pset "), 181 * 6);
+}
+
 #else
 TEST(CatenaTraceTextOnly, RefusesEveryExportWithOneLineAndStatusTwo) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--svg", "a.svg"},
                                                {"--png", "a.png", "--scale", "2"},
                                                {"--pdf", "a.pdf"},
-                                               {"--svg", "a.svg", "--explore", "60"}}) {
+                                               {"--svg", "a.svg", "--explore", "60"},
+                                               {"--gif", "a.gif"}}) {
         const TraceRun run = RunTrace(args);
         EXPECT_EQ(run.status, 2) << args.front();
         EXPECT_TRUE(run.out.empty()) << args.front();
@@ -599,6 +649,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCommandLine{"line break in a refused value", {"--segment", "OA=1\n2"}},
                       BadCommandLine{"option after an event", {"activate", "--color", "1"}},
                       BadCommandLine{"export without a file name", {"--svg", ""}},
+                      BadCommandLine{"animation without a file name", {"--gif", ""}},
+                      BadCommandLine{"animation without its value", {"--gif"}},
                       BadCommandLine{"scale other than 1 2 4", {"--png", "a.png", "--scale", "3"}},
                       BadCommandLine{"scale without png", {"--scale", "2"}},
                       BadCommandLine{"size without x", {"--size", "300"}},

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "construction/pass_record.h"
+#include "plot/drawing_model.h"
 #include "shell/recording_runtime.h"
 #include "tools/trace_options.h"
 
@@ -21,9 +22,9 @@ class TraceExports {
     virtual ~TraceExports() = default;
     // Each call that the trace prints, in the order printed.
     virtual void Add(const RecordedCall& call) = 0;
-    // Once the trace has run: the files written; false, with the reasons on standard error,
-    // when one was not.
-    virtual bool Write(const PassRecord& last_pass) = 0;
+    // Once the trace has run, with its last pass and what the window's drawing is made of: the
+    // files written; false, with the reasons on standard error, when one was not.
+    virtual bool Write(const PassRecord& last_pass, const DrawingModel& drawing) = 0;
 };
 
 // Ready before the first event; a usage error when this build cannot make what the options ask.

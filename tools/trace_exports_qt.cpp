@@ -17,6 +17,7 @@
 #include "plot/plot_layout.h"
 #include "shell/drawing_record.h"
 #include "shell/qt/drawing_export.h"
+#include "shell/qt/pass_animation.h"
 #include "shell/qt/runtime_directory.h"
 #include "shell/qt/step_overlay.h"
 #include "shell/qt/twips.h"
@@ -120,6 +121,23 @@ bool WriteExports(const TraceOptions& options, const DrawingView& view) {
     return written;
 }
 
+// The animation of the last pass, when asked; false, with the reason on standard error, when it
+// was not written.
+bool WriteAnimation(const TraceOptions& options, const DrawingModel& drawing) {
+    if (options.gif_path.empty()) {
+        return true;
+    }
+    const auto [width, height] = options.size.value_or(DesignedClientArea());
+    const auto failure =
+        SavePassAnimation({drawing.Entries(), QSize(width, height),
+                           QColor::fromRgb(kExportForeground), QColor::fromRgb(kExportBackground)},
+                          options.gif_path);
+    if (failure) {
+        std::cerr << "catena-trace: " << *failure << '\n';
+    }
+    return !failure;
+}
+
 class QtExports final : public TraceExports {
   public:
     QtExports(const TraceOptions& options, char* program)
@@ -128,7 +146,7 @@ class QtExports final : public TraceExports {
           gui_argv_{program, platform_.data(), offscreen_.data(), nullptr} {
         // The explorer's labels and caption need fonts, which need a GUI application; the tool
         // needs no display for it, and leaves no runtime directory of Qt's behind.
-        if (options.explore) {
+        if (options.explore || !options.gif_path.empty()) {
             ProvidePrivateRuntimeDirectory();
             gui_.emplace(gui_argc_, gui_argv_.data());
         }
@@ -136,10 +154,11 @@ class QtExports final : public TraceExports {
 
     void Add(const RecordedCall& call) override { drawing_.Add(call); }
 
-    bool Write(const PassRecord& last_pass) override {
+    bool Write(const PassRecord& last_pass, const DrawingModel& drawing) override {
         DrawingOverlay overlay;
         const bool explored = ExploredStep(options_, last_pass, drawing_, overlay);
-        return explored && WriteExports(options_, drawing_.View(overlay));
+        const bool exported = explored && WriteExports(options_, drawing_.View(overlay));
+        return WriteAnimation(options_, drawing) && exported;
     }
 
   private:

@@ -13,7 +13,7 @@ namespace {
 class NoExports final : public TraceExports {
   public:
     void Add(const RecordedCall&) override {}
-    bool Write(const PassRecord&) override { return true; }
+    bool Write(const PassRecord&, const DrawingModel&) override { return true; }
 };
 
 }  // namespace
@@ -21,10 +21,10 @@ class NoExports final : public TraceExports {
 std::variant<std::unique_ptr<TraceExports>, UsageError> PrepareExports(const TraceOptions& options,
                                                                        char*) {
     if (!options.svg_path.empty() || !options.png_path.empty() || !options.pdf_path.empty() ||
-        options.explore) {
+        options.explore || !options.gif_path.empty()) {
         return UsageError{
             "catena-trace: questa versione, costruita senza Qt, stampa solo la traccia e non "
-            "accetta --svg, --png, --pdf ed --explore; " +
+            "accetta --svg, --png, --pdf, --explore e --gif; " +
             std::string(kTraceUsage)};
     }
     return std::make_unique<NoExports>();

@@ -55,6 +55,8 @@ std::string TraceHelp() {
            "  --explore N          disegna sulle esportazioni la figura dell'esploratore per il\n"
            "                       passo N (da 1 a " +
            IntToText(kSweepSteps) + ") dell'ultima passata\n" +
+           "  --gif FILE           scrive l'ultima passata come GIF animata, un fotogramma per\n"
+           "                       passo, con la figura dell'esploratore di ogni passo\n"
            "  --help, --version    scrive questo aiuto o la versione\n"
            "\n"
            "Eventi, eseguiti in ordine: activate e click:Command1 ... click:Command6. Il primo è\n"
@@ -230,6 +232,7 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         std::pair<std::string_view, Setter>{"--scale", SetScale},
         std::pair<std::string_view, Setter>{"--size", SetSize},
         std::pair<std::string_view, Setter>{"--explore", SetExplore},
+        std::pair<std::string_view, Setter>{"--gif", SetPath<&TraceOptions::gif_path>},
     };
 
     TraceOptions options;

@@ -23,7 +23,7 @@ namespace catena {
 inline constexpr std::string_view kTraceUsage =
     "uso: catena-trace [--incr F] [--color N] [--segment NOME=TESTO]... "
     "[--text CONTROLLO=TESTO]... [--svg FILE] [--png FILE [--scale 1|2|4]] [--pdf FILE] "
-    "[--size LxA] [--explore N] [activate | click:Command1 ... click:Command6]... "
+    "[--size LxA] [--explore N] [--gif FILE] [activate | click:Command1 ... click:Command6]... "
     "| --help | --version";
 
 struct TraceOptions {
@@ -36,6 +36,8 @@ struct TraceOptions {
     std::vector<std::string> events;
     // Files that what the events drew is written to, when named.
     std::string svg_path, png_path, pdf_path;
+    // The animation of the last pass, when named.
+    std::string gif_path;
     std::optional<int> png_scale;  // 1, 2 or 4 times the window's pixels; 1 when not given
     // The window's client area in pixels, when not the plot window's designed one.
     std::optional<std::pair<int, int>> size;

@@ -19,5 +19,7 @@ inline constexpr PlotActionDesign kPrintDrawing{"Stampa…", "Ctrl+P"};
 inline constexpr PlotActionDesign kPassLegend{"Legenda delle passate", "F2"};
 // Checkable: on while the explorer of the last pass is on.
 inline constexpr PlotActionDesign kExplorePass{"Esplora la passata", "Ctrl+E"};
+// Enabled while the drawing has a pass.
+inline constexpr PlotActionDesign kSaveAnimation{"Salva l'animazione…", "Ctrl+Shift+G"};
 
 }  // namespace catena

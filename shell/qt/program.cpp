@@ -119,6 +119,8 @@ FormHost& Program::Ensure(FormId form) {
             plot_extras_->AddAction(plot_explorer_->Action());
             plot_describer_ =
                 std::make_unique<DrawingDescriber>(Slot(form)->Window().Surface(), *plot_);
+            plot_animation_ = std::make_unique<AnimationSaving>(Slot(form)->Window(), *plot_);
+            plot_extras_->AddAction(plot_animation_->Action());
             break;
         }
     }

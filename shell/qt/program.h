@@ -23,6 +23,7 @@
 #include "shell/qt/handler_gate.h"
 #include "shell/qt/plot_extras.h"
 #include "shell/qt/qt_runtime.h"
+#include "shell/qt/save_animation.h"
 #include "shell/qt/step_explorer_view.h"
 #include "shell/title_card.h"
 
@@ -82,6 +83,7 @@ class Program final : public Navigator {
     std::unique_ptr<PlotExtras> plot_extras_;           // goes before the plot window it serves
     std::unique_ptr<StepExplorerView> plot_explorer_;   // goes before the plot window
     std::unique_ptr<DrawingDescriber> plot_describer_;  // goes before the plot window
+    std::unique_ptr<AnimationSaving> plot_animation_;   // goes before the plot window
     FocusWatcher focus_watcher_;
 };
 

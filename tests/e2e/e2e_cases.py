@@ -173,9 +173,10 @@ SAVE_DIALOG = "Salva il disegno"
 PRINT_PREVIEW = "Stampa il disegno"
 # The entries of the drawing's context menu, in order, and their shortcuts.
 MENU = ["Copia il disegno", "Salva il disegno…", "Stampa…", "Legenda delle passate",
-        "Esplora la passata"]
+        "Esplora la passata", "Salva l'animazione…"]
 SHORTCUTS = {"Copia il disegno": "ctrl+shift+c", "Salva il disegno…": "ctrl+s",
-             "Stampa…": "ctrl+p", "Legenda delle passate": "F2", "Esplora la passata": "ctrl+e"}
+             "Stampa…": "ctrl+p", "Legenda delle passate": "F2", "Esplora la passata": "ctrl+e",
+             "Salva l'animazione…": "ctrl+shift+g"}
 
 
 def drawing_spot(form4):

@@ -31,6 +31,7 @@
 #include "shell/qt/qt_text.h"
 #include "shell/qt/save_drawing.h"
 #include "shell/qt/step_explorer_view.h"
+#include "tests/shell/qt/dialog_answerer.h"
 #include "tests/shell/qt/plot_window_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"
 
@@ -71,44 +72,6 @@ struct ExtrasFixture : PlotWindowFixture {
         return cells;
     }
 };
-
-// Answers, while the code under test waits in a modal dialog, the first visible top-level widget
-// of that kind, once; an answer that fails a check leaves the dialog closed all the same.
-template <typename Dialog>
-class Answerer {
-  public:
-    explicit Answerer(std::function<void(Dialog&)> answer) : answer_(std::move(answer)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<Dialog*>(widget);
-                if (dialog && dialog->isVisible()) {
-                    timer_.stop();
-                    ++answered;
-                    answer_(*dialog);
-                    if (dialog->isVisible()) {
-                        dialog->reject();
-                    }
-                    return;
-                }
-            }
-        });
-        timer_.start(20);
-    }
-    int answered = 0;
-
-  private:
-    std::function<void(Dialog&)> answer_;
-    QTimer timer_;
-};
-
-// As a user does: the name typed into the field that has the focus when the dialog opens, then
-// the dialog's Save button.
-void TypeName(QFileDialog& dialog, const QString& name) {
-    auto* field = qobject_cast<QLineEdit*>(dialog.focusWidget());
-    QVERIFY(field);
-    field->setText(name);
-    static_cast<QDialog&>(dialog).accept();
-}
 
 // Pixels of the mark's red, give or take what smoothing and a PDF's colour conversion change.
 int CountCurveMark(const QImage& image) {
