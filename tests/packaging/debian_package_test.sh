@@ -18,7 +18,7 @@
 set -euo pipefail
 source=$(realpath "$1")
 id=$2
-cache=${CATENA_DEBIAN_ROOT_TAR:-/tmp/catena-fresh-root.tar}
+cache=${CATENA_DEBIAN_ROOT_TAR:-/tmp/catena-package-root.tar}
 [ "$(id -u)" -eq 0 ] || { echo "the package test needs root" >&2; exit 1; }
 : "${DISPLAY:?the package test needs DISPLAY, the X server to start the program on}"
 
