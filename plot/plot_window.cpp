@@ -4,12 +4,25 @@
 
 #include "plot/plot_window.h"
 
+#include <utility>
+
 #include "plot/plot_axes.h"
 #include "plot/plot_layout.h"
 
 #include "shell/values.h"
 
 namespace catena {
+namespace {
+
+PassSummary SummaryOf(const PassInputs& inputs, const PassRecord& pass) {
+    const StepRecord& first = pass.steps[0];
+    return PassSummary{.inputs = inputs,
+                       .colour_index = first.colour_index,
+                       .curve_colour_index = static_cast<std::int16_t>(first.colour_index + 1),
+                       .ended_early = pass.EndedEarly()};
+}
+
+}  // namespace
 
 PlotWindow::PlotWindow(Runtime& runtime, const double& Incr, const SegmentRecord& segments,
                        std::int16_t& Miocolor)
@@ -32,6 +45,11 @@ FormEvents PlotWindow::Events() {
 }
 
 void PlotWindow::Form_Activate() {
+    if (redraw_at_activation_) {
+        redraw_at_activation_ = false;
+        Redraw();
+        return;
+    }
     const PassOrigin origin = DrawPlotAxes(runtime_, Incr_);
     P1 = origin.P1;
     CX = origin.CX;
@@ -92,15 +110,46 @@ void PlotWindow::StartPass() {
             last_pass_);
     inputs.fields = last_pass_.fields;
     drawing_.AddPass(inputs);
-    const StepRecord& first = last_pass_.steps[0];
-    summaries_.push_back(
-        PassSummary{.inputs = inputs,
-                    .colour_index = first.colour_index,
-                    .curve_colour_index = static_cast<std::int16_t>(first.colour_index + 1),
-                    .ended_early = last_pass_.EndedEarly()});
+    summaries_.push_back(SummaryOf(inputs, last_pass_));
     for (PassObserver* observer : observers_) {
         observer->PassEnded();
     }
+}
+
+void PlotWindow::AdoptDrawing(DrawingModel drawing) {
+    drawing_ = std::move(drawing);
+    redraw_at_activation_ = false;
+    Redraw();
+}
+
+void PlotWindow::AdoptDrawingAtActivation(DrawingModel drawing) {
+    drawing_ = std::move(drawing);
+    redraw_at_activation_ = true;
+}
+
+void PlotWindow::Redraw() {
+    redraw_runtime_->Cls();
+    last_pass_.step_count = 0;
+    summaries_.clear();
+    for (PassObserver* observer : observers_) {
+        observer->DrawingCleared();
+    }
+    const PassOrigin origin =
+        ReplayDrawing(drawing_.Entries(), *redraw_runtime_,
+                      [this](const PassInputs& inputs, const PassRecord& pass) {
+                          for (PassObserver* observer : observers_) {
+                              observer->PassStarted();
+                          }
+                          last_pass_ = pass;
+                          summaries_.push_back(SummaryOf(inputs, last_pass_));
+                          for (PassObserver* observer : observers_) {
+                              observer->PassEnded();
+                          }
+                      });
+    // The passes after it draw on the scale of the drawing's last activation.
+    P1 = origin.P1;
+    CX = origin.CX;
+    CY = origin.CY;
 }
 
 void PlotWindow::AddObserver(PassObserver& observer) {

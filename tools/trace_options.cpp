@@ -12,7 +12,7 @@
 #include "construction/pass_record.h"
 #include "plot/plot_layout.h"
 #include "shell/values.h"
-#include "tools/calibration_factors.h"
+#include "calibration/calibration_factors.h"
 
 namespace catena {
 namespace {
