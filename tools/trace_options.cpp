@@ -8,11 +8,11 @@
 #include <charconv>
 #include <optional>
 
+#include "calibration/calibration_factors.h"
 #include "catena_version.h"
 #include "construction/pass_record.h"
 #include "plot/plot_layout.h"
 #include "shell/values.h"
-#include "calibration/calibration_factors.h"
 
 namespace catena {
 namespace {
@@ -50,11 +50,15 @@ std::string TraceHelp() {
            "  --explore N          draws the explorer's figure of step N (1 to " +
            IntToText(kSweepSteps) + ") of the last pass\n" +
            "                       over the exports\n"
+           "  --open FILE          starts from the lesson FILE: its factor, colour, segments and\n"
+           "                       fields, and its drawing redrawn before the events (a cls, then\n"
+           "                       the lines that drew it from its last cls on)\n"
+           "  --save-lesson FILE   writes the lesson of what the events left\n"
            "  --help, --version    prints this help or the version\n"
            "\n"
            "Events, run in order: activate (the default), then click:Command1 ... click:Command6.\n"
-           "Exit status: 0; 1 when the output or an export cannot be written; 2 for a refused\n"
-           "command line.\n";
+           "Exit status: 0; 1 when the output, an export or the lesson cannot be written, or the\n"
+           "lesson opened is refused (nothing is drawn then); 2 for a refused command line.\n";
 }
 
 // NAME=TEXT split at the first "="; empty when there is none.
@@ -110,6 +114,7 @@ std::optional<UsageError> SetSegment(TraceOptions& options, std::string_view arg
         if (name != known) {
             continue;
         }
+        options.segment_texts.emplace_back(name, text);
         if (text.empty()) {
             // What the entry window stores for a field it rejected.
             options.segments.*member = SegmentValue::EmptyText();
@@ -138,8 +143,9 @@ std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) 
         options.events.emplace_back();
     } else if (arg.starts_with(kClick) &&
                IsPlotControl(arg.substr(kClick.size()), ControlKind::CommandButton)) {
-        if (options.events.empty()) {
-            // The window takes no click before it is shown, and showing it activates it.
+        if (options.events.empty() && options.open_path.empty()) {
+            // The window takes no click before it is shown, and showing it activates it; a
+            // lesson opened shows it.
             return Refuse("a click needs the window activated first: put activate before it");
         }
         options.events.emplace_back(arg.substr(kClick.size()));
@@ -222,9 +228,13 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         std::pair<std::string_view, Setter>{"--scale", SetScale},
         std::pair<std::string_view, Setter>{"--size", SetSize},
         std::pair<std::string_view, Setter>{"--explore", SetExplore},
+        std::pair<std::string_view, Setter>{"--open", SetPath<&TraceOptions::open_path>},
+        std::pair<std::string_view, Setter>{"--save-lesson",
+                                            SetPath<&TraceOptions::save_lesson_path>},
     };
 
     TraceOptions options;
+    bool state_given = false;  // what a lesson opened would also give
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         std::optional<UsageError> refused;
@@ -249,6 +259,8 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
             } else if (i + 1 == args.size()) {
                 refused = Refuse(std::string(arg) + " needs a value");
             } else {
+                state_given =
+                    state_given || setter == SetIncr || setter == SetColour || setter == SetSegment;
                 refused = setter(options, args[++i]);
             }
         } else {
@@ -275,7 +287,10 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
                 "or 2^26 pixels in all");
         }
     }
-    if (options.events.empty()) {
+    if (state_given && !options.open_path.empty()) {
+        return Refuse("--open takes the factor, the colour and the segments from the lesson");
+    }
+    if (options.events.empty() && options.open_path.empty()) {
         options.events.emplace_back();
     }
     return options;
