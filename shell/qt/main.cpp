@@ -22,6 +22,10 @@ int main(int argc, char* argv[]) {
     catena::InstallFormFonts();
 
     catena::Program program;
-    program.Start();
+    if (const auto lesson = catena::LessonOnCommandLine(*application)) {
+        program.StartWithLesson(*lesson);
+    } else {
+        program.Start();
+    }
     return QApplication::exec();
 }
