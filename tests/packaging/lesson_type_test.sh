@@ -16,14 +16,14 @@ root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cmake --install "$build" --prefix "$root/usr" >/dev/null
 share=$root/usr/share
-update-mime-database "$share/mime"
-update-desktop-database "$share/applications"
 
 # Only the temporary prefix: no desktop's own settings, no user's.
 export XDG_DATA_DIRS=$share XDG_DATA_HOME=$root/home/data XDG_CONFIG_HOME=$root/home/config
 export XDG_CONFIG_DIRS=$root/etc/xdg
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CONFIG_DIRS"
+update-mime-database "$share/mime"
+update-desktop-database "$share/applications"
 
 lesson=$root/lezione.catena
 printf '{"format": "catena-lesson", "version": 1}\n' >"$lesson"
