@@ -18,11 +18,12 @@ int main(int argc, char* argv[]) {
     const auto application = catena::OpenDisplay(argc, argv, catena::RemovePrivateRuntimeDirectory);
     catena::InstallQtTranslations(*application);
     catena::RefuseUnknownOptions(*application);
+    const auto lesson = catena::LessonOnCommandLine(*application);
     catena::SetWindowIcon();
     catena::InstallFormFonts();
 
     catena::Program program;
-    if (const auto lesson = catena::LessonOnCommandLine(*application)) {
+    if (lesson) {
         program.StartWithLesson(*lesson);
     } else {
         program.Start();
