@@ -41,7 +41,8 @@ void DrawingModel::AddPass(const PassInputs& inputs) {
     ++pass_count_;
 }
 
-void ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime) {
+PassOrigin ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime,
+                         const ReplayedPass& replayed) {
     // One pass record for all the passes: 30 kB, however many there are.
     auto scratch = std::make_unique<PassRecord>();
     PassOrigin origin{};
@@ -54,7 +55,11 @@ void ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime) {
         ReplayHost host(inputs);
         std::int16_t Miocolor = inputs.Miocolor;
         CALCOLA(runtime, host, origin, inputs.segments, Miocolor, *scratch);
+        if (replayed) {
+            replayed(inputs, *scratch);
+        }
     }
+    return origin;
 }
 
 }  // namespace catena

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -40,9 +41,14 @@ class DrawingModel {
     std::size_t pass_count_ = 0;
 };
 
+// Told of each pass drawn anew, once it has ended: what it read and what it did.
+using ReplayedPass = std::function<void(const PassInputs& inputs, const PassRecord& pass)>;
+
 // Draws the entries anew through the real activation and pass, making the calls that they made
 // in the same order. Only the runtime's drawing and its message box are used; the runtime is
-// expected to answer each message at once, without showing it.
-void ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime);
+// expected to answer each message at once, without showing it. Gives the origin and field that
+// the last activation set, for the passes after it.
+PassOrigin ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime,
+                         const ReplayedPass& replayed = {});
 
 }  // namespace catena

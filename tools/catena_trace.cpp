@@ -16,6 +16,8 @@
 #include <variant>
 #include <vector>
 
+#include "entry/segment_entry_layout.h"
+#include "plot/lesson_file.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
 #include "shell/recording_runtime.h"
@@ -35,22 +37,60 @@ void PrintCalls(RecordingRuntime& runtime, TraceExports& exports, std::ostream& 
     runtime.calls.clear();
 }
 
-// Runs the events and gives the last pass that they ran, and what the window's drawing is made
-// of at the end.
-PassRecord RunTrace(const TraceOptions& options, TraceExports& exports, std::ostream& out,
-                    DrawingModel& made) {
+// The segment entry's texts: the defaults, with those given in their place.
+std::array<std::string, 6> SegmentTexts(const TraceOptions& options) {
+    std::array<std::string, 6> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = DefaultText(kSegmentFields[i]);
+        for (const auto& [name, text] : options.segment_texts) {
+            if (name == kSegmentValues[i].first) {
+                texts[i] = text;
+            }
+        }
+    }
+    return texts;
+}
+
+struct TraceResult {
+    PassRecord last_pass;
+    DrawingModel drawing;  // what the window's drawing is made of at the end
+    bool lesson_written = true;
+};
+
+// Runs the events, from the lesson opened when there is one, and writes the lesson they leave
+// when asked.
+TraceResult RunTrace(const TraceOptions& options, const Lesson* opened, TraceExports& exports,
+                     std::ostream& out) {
     RecordingRuntime runtime(kForm4Layout);
+    // The state that the other forms hold in the program.
+    double Incr = options.Incr;
+    SegmentRecord segments = options.segments;
+    std::int16_t Miocolor = options.Miocolor;
+    std::array<std::string, 6> segment_texts = SegmentTexts(options);
+    if (opened) {
+        Incr = opened->Incr;
+        segments = opened->segments;
+        Miocolor = opened->Miocolor;
+        segment_texts = opened->segment_texts;
+        for (std::size_t i = 0; i < kPlotFields.size(); ++i) {
+            runtime.Type(kPlotFields[i], opened->plot_texts[i]);
+        }
+    }
     for (const auto& [control, text] : options.texts) {
         runtime.Type(control, text);
     }
-    // The state that the other forms hold in the program.
-    const double Incr = options.Incr;
-    const SegmentRecord segments = options.segments;
-    std::int16_t Miocolor = options.Miocolor;
     PlotWindow window(runtime, Incr, segments, Miocolor);
     const FormEvents handlers = window.Events();
+    if (opened) {
+        window.AdoptDrawing(opened->drawing);
+        PrintCalls(runtime, exports, out);
+    }
 
     for (const std::string& event : options.events) {
+        // Once the output fails, the rest of the trace would be lost as well.
+        if (!out || runtime.ended()) {
+            break;
+        }
         if (event.empty()) {
             handlers.activate();
         } else {
@@ -58,13 +98,25 @@ PassRecord RunTrace(const TraceOptions& options, TraceExports& exports, std::ost
             runtime.Click(event, handlers);
         }
         PrintCalls(runtime, exports, out);
-        // Once the output fails, the rest of the trace would be lost as well.
-        if (!out || runtime.ended()) {
-            break;
+    }
+
+    TraceResult result{.last_pass = window.LastPass(), .drawing = window.Drawing()};
+    if (!options.save_lesson_path.empty()) {
+        Lesson lesson{.Incr = Incr,
+                      .segment_texts = segment_texts,
+                      .segments = segments,
+                      .Miocolor = Miocolor,
+                      .plot_texts = {},
+                      .drawing = window.Drawing()};
+        for (std::size_t i = 0; i < kPlotFields.size(); ++i) {
+            lesson.plot_texts[i] = runtime.Text(kPlotFields[i]);
+        }
+        if (const auto failure = SaveLessonFile(lesson, options.save_lesson_path)) {
+            std::cerr << "catena-trace: " << *failure << '\n';
+            result.lesson_written = false;
         }
     }
-    made = window.Drawing();
-    return window.LastPass();
+    return result;
 }
 
 // True once everything printed has reached the output; otherwise says so on standard error.
@@ -97,11 +149,21 @@ int main(int argc, char** argv) {
         return 2;
     }
     catena::TraceExports& exports = *std::get<std::unique_ptr<catena::TraceExports>>(prepared);
-    catena::DrawingModel made;
-    const catena::PassRecord last_pass = catena::RunTrace(options, exports, std::cout, made);
+    // A lesson that cannot be opened leaves nothing to draw.
+    std::optional<catena::Lesson> opened;
+    if (!options.open_path.empty()) {
+        auto lesson = catena::OpenLessonFile(options.open_path);
+        if (const auto* refused = std::get_if<std::string>(&lesson)) {
+            std::cerr << "catena-trace: " << *refused << '\n';
+            return 1;
+        }
+        opened = std::move(std::get<catena::Lesson>(lesson));
+    }
+    const auto result = catena::RunTrace(options, opened ? &*opened : nullptr, exports, std::cout);
     // A trace cut short would export only part of the drawing.
     if (!catena::OutputWritten(std::cout)) {
         return 1;
     }
-    return exports.Write(last_pass, made) ? 0 : 1;
+    const bool exported = exports.Write(result.last_pass, result.drawing);
+    return exported && result.lesson_written ? 0 : 1;
 }

@@ -670,4 +670,95 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// Lessons are read and written in files of a folder of Qt's, and compared with the exports.
+#ifdef CATENA_TRACE_EXPORTS
+// The lines of a run from its last "cls" on, the "cls" included: what the window shows at its
+// end. A run without one shows everything it drew, over the window's empty surface.
+std::vector<std::string> FromLastCls(const std::vector<std::string>& lines) {
+    const auto cls = std::find(lines.rbegin(), lines.rend(), "cls");
+    std::vector<std::string> shown{"cls"};
+    shown.insert(shown.end(), cls == lines.rend() ? lines.begin() : cls.base(), lines.end());
+    return shown;
+}
+
+TEST(CatenaTraceLesson, OpenedItRedrawsWhatTheRunThatSavedItShowedAtItsEnd) {
+    QTemporaryDir folder;
+    const std::string lesson = folder.filePath("lezione.catena").toStdString();
+    const std::vector<std::vector<std::string>> runs{
+        {"--text", "Text2=3", "activate", "click:Command4", "click:Command2", "click:Command6"},
+        {"--color", "12", "--text", "Text5=-400", "activate", "click:Command6", "activate"},
+    };
+    for (std::vector<std::string> args : runs) {
+        args.insert(args.begin(), {"--save-lesson", lesson});
+        const TraceRun saved = RunTrace(args);
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        const TraceRun opened = RunTrace({"--open", lesson});
+        ASSERT_EQ(opened.status, 0) << opened.err;
+        EXPECT_EQ(opened.err, "");
+        EXPECT_EQ(opened.out, FromLastCls(saved.out)) << args[3];
+    }
+}
+
+TEST(CatenaTraceLesson, EventsAfterTheOpeningGoOnAsTheyWouldHaveInTheRunThatSavedIt) {
+    QTemporaryDir folder;
+    const std::string lesson = folder.filePath("lezione.catena").toStdString();
+    const std::string svg_whole = folder.filePath("whole.svg").toStdString();
+    const std::string svg_opened = folder.filePath("opened.svg").toStdString();
+    ASSERT_EQ(RunTrace({"--save-lesson", lesson, "--text", "Text3=-40", "--color", "5", "activate",
+                        "click:Command2", "click:Command4"})
+                  .status,
+              0);
+    const TraceRun whole =
+        RunTrace({"--svg", svg_whole, "--text", "Text3=-40", "--color", "5", "activate",
+                  "click:Command2", "click:Command4", "click:Command6", "activate"});
+    const TraceRun opened =
+        RunTrace({"--open", lesson, "--svg", svg_opened, "click:Command6", "activate"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, FromLastCls(whole.out));
+    EXPECT_EQ(DrawnInSvg(ReadFile(svg_opened)), DrawnInSvg(ReadFile(svg_whole)));
+}
+
+TEST(CatenaTraceLesson, ABadLessonDrawsNothingAndSaysWhyOnStandardError) {
+    QTemporaryDir folder;
+    const std::string lesson = folder.filePath("rotta.catena").toStdString();
+    std::ofstream(lesson) << "{\"format\": \"catena-lesson\", \"version\": 1, \"Incr\": ";
+    const std::string svg = folder.filePath("x.svg").toStdString();
+    const TraceRun run = RunTrace({"--open", lesson, "--svg", svg, "activate"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err, "catena-trace: Impossibile aprire la lezione «" + lesson +
+                           "»: il file finisce prima della fine della lezione.\n");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(svg)));
+}
+
+TEST(CatenaTraceLesson, ALessonThatCannotBeWrittenIsSaidAndTheTraceStillPrinted) {
+    QTemporaryDir folder;
+    const TraceRun run = RunTrace({"--save-lesson", folder.path().toStdString()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, RunTrace({}).out);
+    EXPECT_NE(run.err.find("Impossibile salvare la lezione"), std::string::npos) << run.err;
+    // A segment that the entry window would refuse makes no lesson that opens again.
+    const std::string lesson = folder.filePath("l.catena").toStdString();
+    const TraceRun refused = RunTrace({"--save-lesson", lesson, "--segment", "OA="});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "catena-trace: Impossibile salvare la lezione «" + lesson +
+                               "»: il testo di OA nella finestra dei segmenti non è un "
+                               "numero.\n");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(lesson)));
+}
+
+TEST(CatenaTraceLesson, TheLessonGivesTheStateThatOptionsWouldOtherwiseGive) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--open", "l.catena", "--incr", "0,55"},
+          std::vector<std::string>{"--color", "3", "--open", "l.catena"},
+          std::vector<std::string>{"--open", "l.catena", "--segment", "OA=1"},
+          std::vector<std::string>{"--open", ""}}) {
+        const TraceRun run = RunTrace(args);
+        EXPECT_EQ(run.status, 2) << args[1];
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+#endif
+
 }  // namespace

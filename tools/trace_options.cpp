@@ -8,11 +8,11 @@
 #include <charconv>
 #include <optional>
 
+#include "calibration/calibration_factors.h"
 #include "catena_version.h"
 #include "construction/pass_record.h"
 #include "plot/plot_layout.h"
 #include "shell/values.h"
-#include "tools/calibration_factors.h"
 
 namespace catena {
 namespace {
@@ -57,13 +57,22 @@ std::string TraceHelp() {
            IntToText(kSweepSteps) + ") dell'ultima passata\n" +
            "  --gif FILE           scrive l'ultima passata come GIF animata, un fotogramma per\n"
            "                       passo, con la figura dell'esploratore di ogni passo\n"
+           "  --open FILE          parte dalla lezione FILE: il suo fattore, il colore, i "
+           "segmenti\n"
+           "                       e i campi, e il suo disegno ridisegnato prima degli eventi (un\n"
+           "                       cls, poi le righe che lo disegnarono dal suo ultimo cls; i\n"
+           "                       messaggi dei campi e il loro ritorno a \"0\" non si ripetono)\n"
+           "  --save-lesson FILE   scrive la lezione di ciò che gli eventi hanno lasciato\n"
            "  --help, --version    scrive questo aiuto o la versione\n"
            "\n"
            "Eventi, eseguiti in ordine: activate e click:Command1 ... click:Command6. Il primo è\n"
-           "activate, perché la finestra non riceve clic prima di essere mostrata; senza eventi,\n"
-           "la finestra viene attivata una volta.\n"
-           "Stato di uscita: 0; 1 se l'uscita o un'esportazione non si può scrivere; 2 per una\n"
-           "riga di comando rifiutata.\n";
+           "activate, perché la finestra non riceve clic prima di essere mostrata (una lezione\n"
+           "aperta con --open la mostra); senza eventi né lezione, la finestra viene attivata una\n"
+           "volta.\n"
+           "Stato di uscita: 0; 1 se l'uscita, un'esportazione o la lezione non si può scrivere, "
+           "o\n"
+           "se la lezione aperta è rifiutata (allora nulla è disegnato); 2 per una riga di\n"
+           "comando rifiutata.\n";
 }
 
 // NAME=TEXT split at the first "="; empty when there is none.
@@ -119,6 +128,7 @@ std::optional<UsageError> SetSegment(TraceOptions& options, std::string_view arg
         if (name != known) {
             continue;
         }
+        options.segment_texts.emplace_back(name, text);
         if (text.empty()) {
             // What the entry window stores for a field it rejected.
             options.segments.*member = SegmentValue::EmptyText();
@@ -147,8 +157,9 @@ std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) 
         options.events.emplace_back();
     } else if (arg.starts_with(kClick) &&
                IsPlotControl(arg.substr(kClick.size()), ControlKind::CommandButton)) {
-        if (options.events.empty()) {
-            // The window takes no click before it is shown, and showing it activates it.
+        if (options.events.empty() && options.open_path.empty()) {
+            // The window takes no click before it is shown, and showing it activates it; a
+            // lesson opened shows it.
             return Refuse(
                 "un clic vuole prima la finestra attivata: metti activate prima del clic");
         }
@@ -233,9 +244,13 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         std::pair<std::string_view, Setter>{"--size", SetSize},
         std::pair<std::string_view, Setter>{"--explore", SetExplore},
         std::pair<std::string_view, Setter>{"--gif", SetPath<&TraceOptions::gif_path>},
+        std::pair<std::string_view, Setter>{"--open", SetPath<&TraceOptions::open_path>},
+        std::pair<std::string_view, Setter>{"--save-lesson",
+                                            SetPath<&TraceOptions::save_lesson_path>},
     };
 
     TraceOptions options;
+    bool state_given = false;  // what a lesson opened would also give
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         std::optional<UsageError> refused;
@@ -261,6 +276,8 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
             } else if (i + 1 == args.size()) {
                 refused = Refuse(std::string(arg) + " vuole un valore");
             } else {
+                state_given =
+                    state_given || setter == SetIncr || setter == SetColour || setter == SetSegment;
                 refused = setter(options, args[++i]);
             }
         } else {
@@ -287,7 +304,10 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
                 "o di più di 2^26 pixel in tutto");
         }
     }
-    if (options.events.empty()) {
+    if (state_given && !options.open_path.empty()) {
+        return Refuse("--open prende dalla lezione il fattore, il colore e i segmenti");
+    }
+    if (options.events.empty() && options.open_path.empty()) {
         options.events.emplace_back();
     }
     return options;

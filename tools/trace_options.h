@@ -23,7 +23,8 @@ namespace catena {
 inline constexpr std::string_view kTraceUsage =
     "uso: catena-trace [--incr F] [--color N] [--segment NOME=TESTO]... "
     "[--text CONTROLLO=TESTO]... [--svg FILE] [--png FILE [--scale 1|2|4]] [--pdf FILE] "
-    "[--size LxA] [--explore N] [--gif FILE] [activate | click:Command1 ... click:Command6]... "
+    "[--size LxA] [--explore N] [--gif FILE] [--open FILE] "
+    "[--save-lesson FILE] [activate | click:Command1 ... click:Command6]... "
     "| --help | --version";
 
 struct TraceOptions {
@@ -43,6 +44,13 @@ struct TraceOptions {
     std::optional<std::pair<int, int>> size;
     // The step of the last pass, from 1, whose construction the explorer draws over the exports.
     std::optional<int> explore;
+    // The segment entry's texts given with --segment, by value name, for a lesson.
+    std::vector<std::pair<std::string, std::string>> segment_texts;
+    // The lesson that the window starts from, drawn before the events; without events it is all
+    // that is drawn.
+    std::string open_path;
+    // The lesson written of what the events left.
+    std::string save_lesson_path;
 };
 
 // A command line that the tool refuses, with the reason in one line.

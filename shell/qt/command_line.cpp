@@ -5,6 +5,7 @@
 #include "shell/qt/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,8 @@ struct Parser {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addPositionalArgument("lezione", "La lezione da aprire, un file .catena.",
+                                     "[lezione]");
     }
     QCommandLineParser parser;
     const QCommandLineOption help{{"h", "help"}, "Mostra questo aiuto ed esce."};
@@ -55,6 +58,24 @@ void AnswerHelpOrVersion(int& argc, char* argv[]) {
 void RefuseUnknownOptions(const QCoreApplication& application) {
     Parser command_line;
     command_line.parser.process(application);
+}
+
+}  // namespace catena
+
+namespace catena {
+
+std::optional<std::string> LessonOnCommandLine(const QCoreApplication& application) {
+    Parser command_line;
+    command_line.parser.parse(application.arguments());
+    const QStringList lessons = command_line.parser.positionalArguments();
+    if (lessons.size() > 1) {
+        std::fputs("catena: si apre una sola lezione alla volta.\n", stderr);
+        std::exit(EXIT_FAILURE);
+    }
+    if (lessons.isEmpty()) {
+        return std::nullopt;
+    }
+    return QFile::encodeName(lessons.constFirst()).toStdString();
 }
 
 }  // namespace catena

@@ -173,10 +173,11 @@ SAVE_DIALOG = "Salva il disegno"
 PRINT_PREVIEW = "Stampa il disegno"
 # The entries of the drawing's context menu, in order, and their shortcuts.
 MENU = ["Copia il disegno", "Salva il disegno…", "Stampa…", "Legenda delle passate",
-        "Esplora la passata", "Salva l'animazione…"]
+        "Esplora la passata", "Salva l'animazione…", "Salva la lezione…", "Apri una lezione…"]
 SHORTCUTS = {"Copia il disegno": "ctrl+shift+c", "Salva il disegno…": "ctrl+s",
              "Stampa…": "ctrl+p", "Legenda delle passate": "F2", "Esplora la passata": "ctrl+e",
-             "Salva l'animazione…": "ctrl+shift+g"}
+             "Salva l'animazione…": "ctrl+shift+g", "Salva la lezione…": "ctrl+shift+s",
+             "Apri una lezione…": "ctrl+o"}
 
 
 def drawing_spot(form4):

@@ -38,6 +38,7 @@ share/icons/hicolor/scalable/apps/$id.svg
 share/man/man1/catena.1
 share/man/man1/catena-trace.1
 share/metainfo/$id.metainfo.xml
+share/mime/packages/$id.xml
 EOF
 )
 installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | sort)

@@ -61,14 +61,14 @@ class Start:
     """The program started with no XDG_RUNTIME_DIR, no platform but what changes names, and a
     temporary folder of its own."""
 
-    def __init__(self, test, changes, removed=()):
+    def __init__(self, test, changes, removed=(), arguments=()):
         self.scratch = tempfile.TemporaryDirectory()
         test.addCleanup(self.scratch.cleanup)
         removed = set(removed) | {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}
         env = {k: v for k, v in os.environ.items() if k not in removed}
         env.update(changes, TMPDIR=self.scratch.name)
         self.env = env
-        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen([PROGRAM, *arguments], env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
         test.addCleanup(self.end)
 
@@ -270,6 +270,54 @@ class LostXServer(unittest.TestCase):
         self.assertEqual(status, 1, err)
         self.assertNotIn("Sanitizer", err)
         self.assertEqual(start.left_behind(), [])
+
+
+LESSON = """{"format": "catena-lesson", "version": 1, "Incr": 0.75,
+ "segment_texts": {"Text1": "86", "Text2": "55", "Text3": "112", "Text4": "-27", "Text5": "75",
+                   "Text6": "190"},
+ "segments": {"OA": 86, "BOA": 55, "AB": 112, "BAB": -27, "BC": 75, "BBC": 190},
+ "Miocolor": 1,
+ "plot_texts": {"Text1": "0", "Text2": "0", "Text3": "0", "Text4": "0", "Text5": "0", "Text6": "0",
+                "Text7": "0"},
+ "drawing": [{"kind": "activation", "Incr": 0.75},
+             {"kind": "pass", "line_mode": "none", "Incr": 0.75, "Miocolor": 0,
+              "segments": {"OA": 86, "BOA": 55, "AB": 112, "BAB": -27, "BC": 75, "BBC": 190},
+              "fields": {"INT1": 0, "INT2": 0, "INT3": 0, "PBX": 0, "PBY": 0, "PCX": 0,
+                         "PCY": 0}}]}
+"""
+
+
+def visible_windows(display, pid, name):
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                            "--name", f"^{name}$"], env=dict(os.environ, DISPLAY=display),
+                           capture_output=True, text=True, check=False)
+    return found.stdout.split()
+
+
+class Lessons(unittest.TestCase):
+    def lesson(self, name):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        path = os.path.join(folder.name, name)
+        with open(path, "w", encoding="utf-8") as lesson:
+            lesson.write(LESSON)
+        return path
+
+    def test_a_lesson_named_opens_the_plot_window_alone(self):
+        display = os.environ["DISPLAY"]
+        start = Start(self, {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"},
+                      arguments=[self.lesson("prima lezione.catena")])
+        wait_until(lambda: visible_windows(display, start.process.pid, "Form4"), 30,
+                   "the plot window on " + display)
+        self.assertEqual(visible_windows(display, start.process.pid, "Form1"), [])
+        self.assertIsNone(start.process.poll())
+
+    def test_two_lessons_are_refused_in_italian(self):
+        path = self.lesson("l.catena")
+        refused = subprocess.run([PROGRAM, "-platform", "xcb", path, path], capture_output=True,
+                                 text=True, timeout=20, check=False)
+        self.assertEqual(refused.returncode, 1)
+        self.assertEqual(refused.stderr, "catena: si apre una sola lezione alla volta.\n")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,8 @@
 // save shows its progress, can be cancelled, and the window repaints meanwhile.
 #include "shell/qt/save_animation.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -41,23 +43,27 @@ class SaveAnimationTest : public QObject, ProgramFixture {
     Q_OBJECT
 
   private slots:
-    void TheProgramsMenuEndsWithItAndItsKey();
+    void TheProgramsMenuHasItAfterTheExplorerWithItsKey();
     void EnabledWhileTheDrawingHasAPass();
     void TheChosenFileGetsTheAnimation();
     void AFailedSaveShowsWhy();
     void ALongSaveShowsItsProgressAndCanBeCancelled();
 };
 
-void SaveAnimationTest::TheProgramsMenuEndsWithItAndItsKey() {
+void SaveAnimationTest::TheProgramsMenuHasItAfterTheExplorerWithItsKey() {
     NewProgram();
     ShowPlot();
     const QList<QAction*> menu = program_->Form4Extras().ContextMenu().actions();
-    QVERIFY(!menu.isEmpty());
-    QCOMPARE(menu.back()->text(), QString("Salva l'animazione…"));
-    QCOMPARE(menu.back()->shortcut(), QKeySequence("Ctrl+Shift+G"));
-    QCOMPARE(menu.back()->shortcutContext(), Qt::WindowShortcut);
-    QVERIFY(program_->Window(FormId::Form4).actions().contains(menu.back()));
-    QVERIFY(menu.back()->isEnabled());
+    const auto explorer = std::find_if(menu.begin(), menu.end(), [](const QAction* action) {
+        return action->text() == QString("Esplora la passata");
+    });
+    QVERIFY(explorer != menu.end() && explorer + 1 != menu.end());
+    const QAction* animation = *(explorer + 1);
+    QCOMPARE(animation->text(), QString("Salva l'animazione…"));
+    QCOMPARE(animation->shortcut(), QKeySequence("Ctrl+Shift+G"));
+    QCOMPARE(animation->shortcutContext(), Qt::WindowShortcut);
+    QVERIFY(program_->Window(FormId::Form4).actions().contains(animation));
+    QVERIFY(animation->isEnabled());
     program_.reset();
 }
 
