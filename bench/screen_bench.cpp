@@ -29,6 +29,7 @@
 #include "plot/plot_layout.h"
 #include "shell/qt/form_fonts.h"
 #include "shell/qt/form_window.h"
+#include "shell/qt/legend_window.h"
 #include "shell/qt/qt_runtime.h"
 
 namespace catena::bench {
@@ -37,6 +38,16 @@ namespace {
 constexpr QSize kClientArea(1920, 1080);
 constexpr QSize kLargeClientArea(3840, 2160);
 constexpr int kLongestWaitForScreenMilliseconds = 5000;
+
+// Qt paints nothing until the window manager has mapped the window.
+bool UntilExposed(QWidget& window) {
+    QDeadlineTimer deadline(kLongestWaitForScreenMilliseconds);
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (!(window.windowHandle() && window.windowHandle()->isExposed()) &&
+             !deadline.hasExpired());
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
 
 // The forms measured here lead nowhere.
 class NoNavigation final : public Navigator {
@@ -51,11 +62,7 @@ struct ShownForm {
         : client_area(client_area), window(layout), runtime(window, navigator) {
         window.resize(client_area);
         window.show();
-        // Qt paints nothing until the window manager has mapped the window.
-        QDeadlineTimer deadline(kLongestWaitForScreenMilliseconds);
-        do {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        } while (!IsExposed() && !deadline.hasExpired());
+        UntilExposed(window);
     }
 
     // What the handler drew, on screen: the event loop given its turn, as when a handler
@@ -122,6 +129,43 @@ void PassDrawnAndShown(benchmark::State& state) {
 }
 BENCHMARK(PassDrawnAndShown)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The click above with "Legenda delle passate" open beside the plot window, after as many
+// passes as the argument: the time runs from the click until the pass and the legend's new row
+// are on screen. The passes before are drawn before the legend opens, which then lists them all
+// at once, as when it is opened on a drawing of that many passes; each iteration adds a pass,
+// so the iterations are few and the drawing stays near that size.
+void PassShownWithTheLegendOpen(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    ShownForm form(kForm4Layout);
+    if (!form.OnScreenOrSkip(state)) {
+        return;
+    }
+    MeasuredPlot measured(form.runtime);
+    for (std::int64_t pass = 1; pass < state.range(0); ++pass) {
+        measured.Pass();
+    }
+    LegendWindow legend(measured.plot, form.window);
+    legend.show();
+    if (!UntilExposed(legend)) {
+        state.SkipWithError("the legend is not on screen");
+        return;
+    }
+    form.Show();
+    for (auto _ : state) {
+        ShownForm::UntilTheUserClicks();
+        const Clock::time_point click = Clock::now();
+        measured.Pass();
+        form.Show();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - click).count());
+    }
+}
+BENCHMARK(PassShownWithTheLegendOpen)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+
 // The figure above without its repaint: the pass into the picture alone.
 void PassIntoPicture(benchmark::State& state) {
     ShownForm form(kForm4Layout);
@@ -168,11 +212,7 @@ class BarePicture final : public QWidget {
 void BarePictureRepaint(benchmark::State& state) {
     BarePicture widget(QSize(int(state.range(0)), int(state.range(1))));
     widget.show();
-    QDeadlineTimer deadline(kLongestWaitForScreenMilliseconds);
-    do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    } while (!(widget.windowHandle() && widget.windowHandle()->isExposed()) &&
-             !deadline.hasExpired());
+    UntilExposed(widget);
     for (auto _ : state) {
         widget.repaint();
         QCoreApplication::processEvents();

@@ -17,12 +17,11 @@
 # Qt's "hello world", one window with a line of text, and with --empty, a window that never
 # draws text and so never loads a font.
 #
-# Usage: bench/startup.sh [BUILD_DIR] [RUNS] [DISPLAY_NUMBER]   (defaults: build-bench, 11, 73)
+# Usage: bench/startup.sh [BUILD_DIR] [RUNS]   (defaults: build-bench, 11)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
 runs=${2:-11}
-number=${3:-73}
 catena=$build/bin/catena
 bare=$build/bin/catena_bare_qt
 probe=$build/bin/libcatena_startup_probe.so
@@ -33,15 +32,16 @@ probe=$(realpath "$probe")
 
 scratch=$(mktemp -d)
 cleanup() {
-    tests/support/x-session stop "$number"
+    tests/support/x-session stop "$scratch/x-session"
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
 # A private server with a window manager that maps and decorates, started as the tests start
 # theirs: it returns once openbox manages windows.
-tests/support/x-session start "$number"
-export DISPLAY=":$number"
+tests/support/x-session start "$scratch/x-session"
+DISPLAY=$(tests/support/x-session display "$scratch/x-session")
+export DISPLAY
 unset QT_QPA_PLATFORM
 
 now_ns() { date +%s%N; }

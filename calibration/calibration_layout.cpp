@@ -93,6 +93,7 @@ const FormLayout kForm2Layout{
     .client_height = 6840,
     .maximised = true,
     .controls = kControls,
+    .accessible_name = "Calibrazione dello schermo",
 };
 
 }  // namespace catena

@@ -5,6 +5,10 @@
 // The six segment values that the segment entry window holds and every curve pass copies.
 #pragma once
 
+#include <array>
+#include <string_view>
+#include <utility>
+
 namespace catena {
 
 // Unset until the first "AVANTI"; then a number, or the empty text when its reader rejected it.
@@ -41,5 +45,16 @@ struct SegmentRecord {
                BC.IsEmptyText() || BBC.IsEmptyText();
     }
 };
+
+// The six values by name, in the order of the record.
+inline constexpr std::array<std::pair<std::string_view, SegmentValue SegmentRecord::*>, 6>
+    kSegmentValues{{
+        {"OA", &SegmentRecord::OA},
+        {"BOA", &SegmentRecord::BOA},
+        {"AB", &SegmentRecord::AB},
+        {"BAB", &SegmentRecord::BAB},
+        {"BC", &SegmentRecord::BC},
+        {"BBC", &SegmentRecord::BBC},
+    }};
 
 }  // namespace catena

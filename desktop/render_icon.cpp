@@ -11,6 +11,8 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
+#include "shell/qt/runtime_directory.h"
+
 int main(int argc, char* argv[]) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: catena-render-icon ICON.svg SIZE OUTPUT.png|OUTPUT.ico\n");
@@ -18,6 +20,8 @@ int main(int argc, char* argv[]) {
     }
     // No window is opened: painting into an image needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The build leaves no runtime directory of Qt's in the temporary folder.
+    catena::ProvidePrivateRuntimeDirectory();
     QGuiApplication application(argc, argv);
     QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
     bool size_ok = false;

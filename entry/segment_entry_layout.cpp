@@ -86,6 +86,7 @@ const FormLayout kForm3Layout{
     .client_height = 7245,
     .maximised = true,
     .controls = kControls,
+    .accessible_name = "Valori dei segmenti",
 };
 
 std::string_view DefaultText(std::string_view field) {

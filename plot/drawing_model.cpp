@@ -50,8 +50,8 @@ void DrawingModel::AddPass(const PassInputs& inputs) {
     ++pass_count_;
 }
 
-bool ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime,
-                   const ReplayProgress& progress) {
+std::optional<PassOrigin> ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime,
+                                        const ReplayedPass& replayed) {
     // One pass record for all the passes: 30 kB, however many there are.
     auto scratch = std::make_unique<PassRecord>();
     PassOrigin origin{};
@@ -65,11 +65,11 @@ bool ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime,
         ReplayHost host(inputs);
         std::int16_t Miocolor = inputs.Miocolor;
         CALCOLA(runtime, host, origin, inputs.segments, Miocolor, *scratch);
-        if (progress && !progress(++passes)) {
-            return false;
+        if (replayed && !replayed(inputs, *scratch, ++passes)) {
+            return std::nullopt;
         }
     }
-    return true;
+    return origin;
 }
 
 UserScale ScaleOfDrawing(std::span<const DrawingEntry> entries, double client_width,

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -44,15 +45,18 @@ class DrawingModel {
     std::size_t pass_count_ = 0;
 };
 
-// Told after each pass drawn anew how many have been; false stops the drawing there.
-using ReplayProgress = std::function<bool(std::size_t passes_drawn)>;
+// Told of each pass drawn anew, once it has ended: what it read, what it did and how many passes
+// have been drawn so far; false stops the drawing there.
+using ReplayedPass =
+    std::function<bool(const PassInputs& inputs, const PassRecord& pass, std::size_t passes_drawn)>;
 
 // Draws the entries anew through the real activation and pass, making the calls that they made
 // in the same order. Only the runtime's drawing and its message box are used; the runtime is
-// expected to answer each message at once, without showing it. False when the progress stopped
-// it before the end.
-bool ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime,
-                   const ReplayProgress& progress = {});
+// expected to answer each message at once, without showing it. Gives the origin and field that
+// the last activation set, for the passes after it; nothing when the callback stopped the
+// drawing before the end.
+std::optional<PassOrigin> ReplayDrawing(std::span<const DrawingEntry> entries, Runtime& runtime,
+                                        const ReplayedPass& replayed = {});
 
 // The user scale in force once the entries are drawn on a client area of that size, in logical
 // pixels: what the last activation set; a unit a pixel before any.

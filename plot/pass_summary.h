@@ -8,15 +8,24 @@
 
 #include <cstdint>
 
+#include "construction/pass_record.h"
 #include "plot/pass_inputs.h"
 
 namespace catena {
 
 struct PassSummary {
     PassInputs inputs;
-    std::int16_t colour_index = 0;        // of A, B and C in the first step
-    std::int16_t curve_colour_index = 0;  // of T in the first step
-    bool ended_early = false;             // a message ended the pass before its last step
+    // The colours in which the pass drew most of its steps, those the drawing shows it in.
+    std::int16_t colour_index = 0;        // of A, B and C
+    std::int16_t curve_colour_index = 0;  // of T
+    // The colours of its first step: others when the palette wrapped after it.
+    std::int16_t first_colour_index = 0;
+    std::int16_t first_curve_colour_index = 0;
+    bool ended_early = false;  // a message ended the pass before its last step
+    int steps_outside = 0;     // steps that found a point outside the field
 };
+
+// The summary of a pass that started from those inputs and drew what the record holds.
+PassSummary SummarizePass(const PassInputs& inputs, const PassRecord& record);
 
 }  // namespace catena

@@ -57,6 +57,7 @@ const FormLayout kForm4Layout{
     .client_height = 6780,
     .maximised = true,
     .controls = kControls,
+    .accessible_name = "Grafico delle curve",
 };
 
 }  // namespace catena

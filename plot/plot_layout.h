@@ -5,6 +5,9 @@
 // The plot window's designed layout.
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "shell/form_layout.h"
 
 namespace catena {
@@ -40,5 +43,11 @@ inline constexpr char Command6[] = "Command6";  // second-level line
 }  // namespace form4
 
 extern const FormLayout kForm4Layout;
+
+// The seven fields in the order of their names.
+inline constexpr std::array<std::string_view, 7> kPlotFields{
+    form4::Text1, form4::Text2, form4::Text3, form4::Text4,
+    form4::Text5, form4::Text6, form4::Text7,
+};
 
 }  // namespace catena

@@ -4,6 +4,8 @@
 
 #include "plot/plot_window.h"
 
+#include <utility>
+
 #include "plot/plot_axes.h"
 #include "plot/plot_layout.h"
 
@@ -32,6 +34,11 @@ FormEvents PlotWindow::Events() {
 }
 
 void PlotWindow::Form_Activate() {
+    if (redraw_at_activation_) {
+        redraw_at_activation_ = false;
+        Redraw();
+        return;
+    }
     const PassOrigin origin = DrawPlotAxes(runtime_, Incr_);
     P1 = origin.P1;
     CX = origin.CX;
@@ -92,15 +99,48 @@ void PlotWindow::StartPass() {
             last_pass_);
     inputs.fields = last_pass_.fields;
     drawing_.AddPass(inputs);
-    const StepRecord& first = last_pass_.steps[0];
-    summaries_.push_back(
-        PassSummary{.inputs = inputs,
-                    .colour_index = first.colour_index,
-                    .curve_colour_index = static_cast<std::int16_t>(first.colour_index + 1),
-                    .ended_early = last_pass_.EndedEarly()});
+    summaries_.push_back(SummarizePass(inputs, last_pass_));
     for (PassObserver* observer : observers_) {
         observer->PassEnded();
     }
+}
+
+void PlotWindow::AdoptDrawing(DrawingModel drawing) {
+    drawing_ = std::move(drawing);
+    redraw_at_activation_ = false;
+    Redraw();
+}
+
+void PlotWindow::AdoptDrawingAtActivation(DrawingModel drawing) {
+    drawing_ = std::move(drawing);
+    redraw_at_activation_ = true;
+}
+
+void PlotWindow::Redraw() {
+    redraw_runtime_->Cls();
+    last_pass_.step_count = 0;
+    summaries_.clear();
+    for (PassObserver* observer : observers_) {
+        observer->DrawingCleared();
+    }
+    // Never stopped: every pass is drawn.
+    const std::optional<PassOrigin> origin =
+        ReplayDrawing(drawing_.Entries(), *redraw_runtime_,
+                      [this](const PassInputs& inputs, const PassRecord& pass, std::size_t) {
+                          for (PassObserver* observer : observers_) {
+                              observer->PassStarted();
+                          }
+                          last_pass_ = pass;
+                          summaries_.push_back(SummarizePass(inputs, last_pass_));
+                          for (PassObserver* observer : observers_) {
+                              observer->PassEnded();
+                          }
+                          return true;
+                      });
+    // The passes after it draw on the scale of the drawing's last activation.
+    P1 = origin->P1;
+    CX = origin->CX;
+    CY = origin->CY;
 }
 
 void PlotWindow::AddObserver(PassObserver& observer) {

@@ -59,6 +59,18 @@ class PlotWindow : public PassHost {
     void AddObserver(PassObserver& observer);
     void RemoveObserver(PassObserver& observer);
 
+    // Takes the drawing as its own in place of the one it has, as an opened lesson does: erases
+    // the surface and draws the drawing anew, whose last pass and summaries are then the
+    // window's. No activation and no pass of its own; the observers see the drawing erased and
+    // its passes end one by one.
+    void AdoptDrawing(DrawingModel drawing);
+    // The same, drawn by the next activation in place of its axes and pass: for a window not on
+    // screen yet, whose scale is not known before it is.
+    void AdoptDrawingAtActivation(DrawingModel drawing);
+    // What an adopted drawing is drawn through: a runtime that answers the messages of its
+    // passes at once. The window's own runtime unless set.
+    void SetRedrawRuntime(Runtime& runtime) { redraw_runtime_ = &runtime; }
+
     float P1 = 0;
     float CX = 0;
     float CY = 0;
@@ -75,6 +87,7 @@ class PlotWindow : public PassHost {
 
     double ReadField(FieldReading& reading, const char* control, const char* message);
     void StartPass();
+    void Redraw();
 
     Runtime& runtime_;
     const double& Incr_;
@@ -85,6 +98,8 @@ class PlotWindow : public PassHost {
     DrawingModel drawing_;
     std::vector<PassSummary> summaries_;
     std::vector<PassObserver*> observers_;
+    Runtime* redraw_runtime_ = &runtime_;
+    bool redraw_at_activation_ = false;
 };
 
 }  // namespace catena

@@ -4,6 +4,7 @@
 
 #include "plot/step_figure.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -43,7 +44,7 @@ std::string Shortfall(const StepRecord& step) {
     const StepPoints& points = step.points;
     if (points.increment_too_large) {
         return drawn + "l'incremento t" + IntToText(*points.increment_too_large) +
-               " è troppo grande, e un messaggio ha finito la passata";
+               " è troppo grande, e la passata si è interrotta con un messaggio";
     }
     std::string why;
     if (points.outside) {
@@ -51,7 +52,7 @@ std::string Shortfall(const StepRecord& step) {
               (points.outside->axis == Axis::X ? "x" : "y");
     }
     if (step.message == StepMessage::EndedStep) {
-        why += ", e un messaggio ha finito il passo";
+        why += ", e il passo si è interrotto con un messaggio";
     }
     return drawn + why;
 }
@@ -60,6 +61,26 @@ std::string Shortfall(const StepRecord& step) {
 
 std::string_view PointName(StepPoint point) {
     return kPointNames.at(static_cast<std::size_t>(point));
+}
+
+std::vector<FigureLabel> LabelsOfMarks(const std::vector<FigureMark>& marks, PixelsPerUnit scale,
+                                       double reach) {
+    std::vector<FigureLabel> labels;
+    std::vector<ModelPoint> firsts;  // where each label's first mark lies
+    for (const FigureMark& mark : marks) {
+        const auto near = [&](const ModelPoint& p) {
+            return std::hypot((p.x - mark.at.x) * scale.x, (p.y - mark.at.y) * scale.y) <= reach;
+        };
+        const auto shared = std::find_if(firsts.begin(), firsts.end(), near);
+        const std::string name(PointName(mark.point));
+        if (shared == firsts.end()) {
+            labels.push_back({mark.at, name});
+            firsts.push_back(mark.at);
+        } else {
+            labels[static_cast<std::size_t>(shared - firsts.begin())].text += " = " + name;
+        }
+    }
+    return labels;
 }
 
 StepFigure FigureOfStep(const PassRecord& pass, int step) {

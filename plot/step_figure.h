@@ -14,6 +14,7 @@
 
 #include "construction/curve_step.h"
 #include "construction/pass_record.h"
+#include "plot/step_explorer.h"
 
 namespace catena {
 
@@ -49,5 +50,20 @@ struct PlacedFigure {
 // The figure of the step at that index of the pass, 0 for the first; the caption numbers the
 // steps from 1.
 StepFigure FigureOfStep(const PassRecord& pass, int step);
+
+// One label for the marks that lie on one another: "A = L1 = T" where A, L1 and T coincide, as
+// at the first step. It goes beside the first of them.
+struct FigureLabel {
+    ModelPoint at;
+    std::string text;
+};
+
+// How near, in logical pixels, two marks must lie to share a label.
+inline constexpr double kSharedLabelReach = 6;
+
+// The labels of the marks drawn at that scale, in the marks' order: marks within `reach`
+// logical pixels of one already labelled join its label.
+std::vector<FigureLabel> LabelsOfMarks(const std::vector<FigureMark>& marks, PixelsPerUnit scale,
+                                       double reach = kSharedLabelReach);
 
 }  // namespace catena

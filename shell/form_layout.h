@@ -58,6 +58,8 @@ struct FormLayout {
     int client_height = 0;
     bool maximised = true;
     std::span<const ControlSpec> controls;
+    // What assistive tools call the window: the designed captions name no window.
+    std::string_view accessible_name{};
 };
 
 // What a kind of control is called in messages: "text box", "command button", ...

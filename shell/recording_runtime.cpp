@@ -5,17 +5,16 @@
 #include "shell/recording_runtime.h"
 
 #include <array>
-#include <charconv>
 #include <cstdio>
+
+#include "shell/number_chars.h"
 
 namespace catena {
 namespace {
 
 // The shortest text that reads back as the same single-precision value.
 std::string FloatText(float value) {
-    std::array<char, 32> buffer{};
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), end);
+    return FloatToShortestChars(value);
 }
 
 std::string ColourText(const std::optional<Colour>& colour) {

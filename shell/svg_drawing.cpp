@@ -337,8 +337,7 @@ void SvgDrawing::Flush() {
 namespace {
 
 // The whole drawing and its figure into the sink; false when the progress stopped it.
-bool WriteDocument(const SvgRequest& request, SvgDrawing::Sink sink,
-                   const ReplayProgress& progress) {
+bool WriteDocument(const SvgRequest& request, SvgDrawing::Sink sink, const ReplayedPass& progress) {
     const UserScale scale =
         ScaleOfDrawing(request.entries, request.basis_width, request.basis_height);
     SvgDrawing svg(std::move(sink), request.width, request.height, request.basis_width,
@@ -362,14 +361,14 @@ std::string SvgDocument(const SvgRequest& request) {
 }
 
 std::optional<std::string> SaveSvg(const SvgRequest& request, const std::string& path,
-                                   const ReplayProgress& progress) {
+                                   const ReplayedPass& progress) {
     FileOutput output(path);
     if (!output.Failed()) {
         // Once a write fails the rest is not worth making.
         const bool complete = WriteDocument(
             request, [&](std::string_view piece) { output.Write(piece); },
-            [&](std::size_t passes) {
-                return !output.Failed() && (!progress || progress(passes));
+            [&](const PassInputs& inputs, const PassRecord& pass, std::size_t passes) {
+                return !output.Failed() && (!progress || progress(inputs, pass, passes));
             });
         if (!complete && !output.Failed()) {
             output.Abandon();

@@ -97,6 +97,6 @@ std::string SvgDocument(const SvgRequest& request);
 // Written through a FileOutput as it is made; an Italian message naming the file and the reason
 // when that fails. A stop asked by the progress leaves the target as it was, and is no failure.
 std::optional<std::string> SaveSvg(const SvgRequest& request, const std::string& path,
-                                   const ReplayProgress& progress = {});
+                                   const ReplayedPass& progress = {});
 
 }  // namespace catena

@@ -39,6 +39,7 @@ const FormLayout kForm1Layout{
     .client_height = 7305,
     .maximised = false,
     .controls = kControls,
+    .accessible_name = "Titolo",
 };
 
 // Half an inch of page shows above and left of the text, as on a page picture that starts at

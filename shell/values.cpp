@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "shell/number_chars.h"
 
 namespace catena {
 namespace {
@@ -47,7 +48,7 @@ std::optional<NumberText> Scan(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         out.negative = text[i] == '-';
-        // std::from_chars reads a leading "-" but not a "+".
+        // The conversion reads a leading "-" but not a "+".
         if (out.negative) {
             ++i;
         } else {
@@ -112,28 +113,21 @@ std::optional<NumberText> Scan(std::string_view text) {
     return out;
 }
 
-// std::from_chars over the whole of the characters; an error unless it reads them all.
-std::errc ReadAll(std::string_view chars, double& value) {
-    const char* last = chars.data() + chars.size();
-    auto [end, error] = std::from_chars(chars.data(), last, value);
-    return error == std::errc() && end != last ? std::errc::invalid_argument : error;
-}
-
-// std::from_chars reads a point as the decimal separator: a comma is replaced in a copy, on the
+// The conversion reads a point as the decimal separator: a comma is replaced in a copy, on the
 // stack unless the text is long.
 std::errc Convert(const NumberText& number, double& value) {
     if (number.comma == std::string_view::npos) {
-        return ReadAll(number.chars, value);
+        return CharsToDouble(number.chars, value);
     }
     std::array<char, 128> buffer;
     if (number.chars.size() <= buffer.size()) {
         std::copy(number.chars.begin(), number.chars.end(), buffer.begin());
         buffer[number.comma] = '.';
-        return ReadAll({buffer.data(), number.chars.size()}, value);
+        return CharsToDouble({buffer.data(), number.chars.size()}, value);
     }
     std::string copy(number.chars);
     copy[number.comma] = '.';
-    return ReadAll(copy, value);
+    return CharsToDouble(copy, value);
 }
 
 }  // namespace
@@ -174,10 +168,7 @@ std::string IntToText(long long value) {
 }
 
 std::string DoubleToText(double value) {
-    std::array<char, 64> buffer{};
-    auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 15);
-    std::string text(buffer.data(), end);
+    std::string text = DoubleToChars(value, 15);
     for (char& c : text) {
         if (c == '.') {
             c = ',';
@@ -200,26 +191,42 @@ std::optional<std::int16_t> DoubleToInt16(double value) {
     return static_cast<std::int16_t>(rounded);
 }
 
+namespace {
+
+// Each colour with its Italian name, as a teacher would name it looking at it: a half-intensity
+// colour is "scuro", a full one plain, so that every colour has a name of its own.
+struct PaletteColour {
+    Colour colour;
+    std::string_view name;
+};
+
+constexpr std::array<PaletteColour, 16> kPalette{{
+    {{0, 0, 0}, "nero"},
+    {{0, 0, 128}, "blu scuro"},
+    {{0, 128, 0}, "verde scuro"},
+    {{0, 128, 128}, "ciano scuro"},
+    {{128, 0, 0}, "rosso scuro"},
+    {{128, 0, 128}, "magenta scuro"},
+    {{128, 128, 0}, "giallo scuro"},
+    {{192, 192, 192}, "grigio chiaro"},
+    {{128, 128, 128}, "grigio"},
+    {{0, 0, 255}, "blu"},
+    {{0, 255, 0}, "verde"},
+    {{0, 255, 255}, "ciano"},
+    {{255, 0, 0}, "rosso"},
+    {{255, 0, 255}, "magenta"},
+    {{255, 255, 0}, "giallo"},
+    {{255, 255, 255}, "bianco"},
+}};
+
+}  // namespace
+
 Colour QBColor(int index) {
-    static constexpr std::array<Colour, 16> kPalette{{
-        {0, 0, 0},
-        {0, 0, 128},
-        {0, 128, 0},
-        {0, 128, 128},
-        {128, 0, 0},
-        {128, 0, 128},
-        {128, 128, 0},
-        {192, 192, 192},
-        {128, 128, 128},
-        {0, 0, 255},
-        {0, 255, 0},
-        {0, 255, 255},
-        {255, 0, 0},
-        {255, 0, 255},
-        {255, 255, 0},
-        {255, 255, 255},
-    }};
-    return kPalette.at(static_cast<std::size_t>(index));
+    return kPalette.at(static_cast<std::size_t>(index)).colour;
+}
+
+std::string_view QBColorName(int index) {
+    return kPalette.at(static_cast<std::size_t>(index)).name;
 }
 
 }  // namespace catena

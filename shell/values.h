@@ -43,8 +43,9 @@ std::string DoubleToText(double value);
 // or not finite.
 std::optional<std::int16_t> DoubleToInt16(double value);
 
-// The palette colour of an index from 0 to 15.
+// The palette colour of an index from 0 to 15, and its name in Italian.
 Colour QBColor(int index);
+std::string_view QBColorName(int index);
 
 // Degrees-to-radians factor: pi in single precision divided by 180, kept in single precision.
 inline constexpr float kP1 = 3.1415927f / 180.0f;

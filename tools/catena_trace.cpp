@@ -3,89 +3,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // catena-trace: runs the plot window's logic without a window and prints every call it makes into
-// the runtime, one a line, in the order made. Message boxes are answered at once. On request,
-// what the calls drew is written as SVG, PNG or PDF by the program's own exports, with the
-// explorer's figure of one step of the last pass over it when asked.
-#include <QColor>
-#include <QGuiApplication>
-#include <QString>
-#include <algorithm>
-#include <array>
+// the runtime, one a line, in the order made. Message boxes are answered at once. On request, and
+// where the build has them, what the calls drew is written as SVG, PNG or PDF by the program's
+// own exports, with the explorer's figure of one step of the last pass over it when asked.
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "entry/segment_entry_layout.h"
+#include "plot/lesson_file.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
-#include "shell/qt/drawing_export.h"
-#include "shell/qt/runtime_directory.h"
-#include "shell/qt/step_overlay.h"
-#include "shell/qt/twips.h"
 #include "shell/recording_runtime.h"
+#include "tools/trace_exports.h"
 #include "tools/trace_options.h"
 
 namespace catena {
 namespace {
-
-// Without a window there is no desktop palette: the drawing is written in black on white, as
-// a figure for a printed page.
-constexpr QRgb kExportForeground = 0xff000000;
-constexpr QRgb kExportBackground = 0xffffffff;
-// The plot window's designed client area measured at this many dots per inch, when no size is
-// given.
-constexpr double kDesignedDotsPerInch = 96;
-
-std::pair<int, int> DesignedClientArea() {
-    return {TwipsToPixels(kForm4Layout.client_width, kDesignedDotsPerInch),
-            TwipsToPixels(kForm4Layout.client_height, kDesignedDotsPerInch)};
-}
-
-// The explorer's figure of the step asked for, when the last pass has that step; false, with
-// the reason on standard error, when it has not.
-bool ExploredStep(const TraceOptions& options, const PassRecord& last_pass, DrawingView& view) {
-    if (!options.explore) {
-        return true;
-    }
-    if (*options.explore > last_pass.step_count) {
-        std::cerr << "catena-trace: --explore " << *options.explore << ": the last pass has "
-                  << last_pass.step_count << " steps\n";
-        return false;
-    }
-    const int step = *options.explore - 1;
-    view.overlay = StepOverlay(last_pass, step, ScaleOf(view));
-    view.figure = PlacedFigure{FigureOfStep(last_pass, step), last_pass.origin};
-    return true;
-}
-
-// The files asked for; false, with the reasons on standard error, when one was not written.
-bool WriteExports(const TraceOptions& options, const DrawingView& view) {
-    std::vector<std::optional<QString>> failures;
-    if (!options.svg_path.empty()) {
-        failures.push_back(SaveSvg(view, QString::fromStdString(options.svg_path)));
-    }
-    if (!options.png_path.empty()) {
-        failures.push_back(
-            SavePng(view, options.png_scale.value_or(1), QString::fromStdString(options.png_path)));
-    }
-    if (!options.pdf_path.empty()) {
-        failures.push_back(SavePdf(view, QString::fromStdString(options.pdf_path)));
-    }
-    bool written = true;
-    for (const auto& failure : failures) {
-        if (failure) {
-            std::cerr << "catena-trace: " << failure->toStdString() << '\n';
-            written = false;
-        }
-    }
-    return written;
-}
 
 // Prints what the runtime recorded and forgets it, so that a long run does not pile up calls.
 void PrintCalls(RecordingRuntime& runtime, std::ostream& out) {
@@ -95,25 +35,59 @@ void PrintCalls(RecordingRuntime& runtime, std::ostream& out) {
     runtime.calls.clear();
 }
 
-// What the events drew, and the last pass that they ran.
+// The segment entry's texts: the defaults, with those given in their place.
+std::array<std::string, 6> SegmentTexts(const TraceOptions& options) {
+    std::array<std::string, 6> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = DefaultText(kSegmentFields[i]);
+        for (const auto& [name, text] : options.segment_texts) {
+            if (name == kSegmentValues[i].first) {
+                texts[i] = text;
+            }
+        }
+    }
+    return texts;
+}
+
 struct TraceResult {
-    std::vector<DrawingEntry> entries;
     PassRecord last_pass;
+    DrawingModel drawing;  // what the window's drawing is made of at the end
+    bool lesson_written = true;
 };
 
-TraceResult RunTrace(const TraceOptions& options, std::ostream& out) {
+// Runs the events, from the lesson opened when there is one, and writes the lesson they leave
+// when asked.
+TraceResult RunTrace(const TraceOptions& options, const Lesson* opened, std::ostream& out) {
     RecordingRuntime runtime(kForm4Layout);
+    // The state that the other forms hold in the program.
+    double Incr = options.Incr;
+    SegmentRecord segments = options.segments;
+    std::int16_t Miocolor = options.Miocolor;
+    std::array<std::string, 6> segment_texts = SegmentTexts(options);
+    if (opened) {
+        Incr = opened->Incr;
+        segments = opened->segments;
+        Miocolor = opened->Miocolor;
+        segment_texts = opened->segment_texts;
+        for (std::size_t i = 0; i < kPlotFields.size(); ++i) {
+            runtime.Type(kPlotFields[i], opened->plot_texts[i]);
+        }
+    }
     for (const auto& [control, text] : options.texts) {
         runtime.Type(control, text);
     }
-    // The state that the other forms hold in the program.
-    const double Incr = options.Incr;
-    const SegmentRecord segments = options.segments;
-    std::int16_t Miocolor = options.Miocolor;
     PlotWindow window(runtime, Incr, segments, Miocolor);
     const FormEvents handlers = window.Events();
+    if (opened) {
+        window.AdoptDrawing(opened->drawing);
+        PrintCalls(runtime, out);
+    }
 
     for (const std::string& event : options.events) {
+        // Once the output fails, the rest of the trace would be lost as well.
+        if (!out || runtime.ended()) {
+            break;
+        }
         if (event.empty()) {
             handlers.activate();
         } else {
@@ -121,13 +95,25 @@ TraceResult RunTrace(const TraceOptions& options, std::ostream& out) {
             runtime.Click(event, handlers);
         }
         PrintCalls(runtime, out);
-        // Once the output fails, the rest of the trace would be lost as well.
-        if (!out || runtime.ended()) {
-            break;
+    }
+
+    TraceResult result{.last_pass = window.LastPass(), .drawing = window.Drawing()};
+    if (!options.save_lesson_path.empty()) {
+        Lesson lesson{.Incr = Incr,
+                      .segment_texts = segment_texts,
+                      .segments = segments,
+                      .Miocolor = Miocolor,
+                      .plot_texts = {},
+                      .drawing = window.Drawing()};
+        for (std::size_t i = 0; i < kPlotFields.size(); ++i) {
+            lesson.plot_texts[i] = runtime.Text(kPlotFields[i]);
+        }
+        if (const auto failure = SaveLessonFile(lesson, options.save_lesson_path)) {
+            std::cerr << "catena-trace: " << *failure << '\n';
+            result.lesson_written = false;
         }
     }
-    const auto entries = window.Drawing().Entries();
-    return {{entries.begin(), entries.end()}, window.LastPass()};
+    return result;
 }
 
 // True once everything printed has reached the output; otherwise says so on standard error.
@@ -135,7 +121,7 @@ bool OutputWritten(std::ostream& out) {
     if (out.flush()) {
         return true;
     }
-    std::cerr << "catena-trace: the output could not be written: " << std::strerror(errno) << '\n';
+    std::cerr << "catena-trace: l'uscita non si può scrivere: " << std::strerror(errno) << '\n';
     return false;
 }
 
@@ -154,31 +140,27 @@ int main(int argc, char** argv) {
         return catena::OutputWritten(std::cout) ? 0 : 1;
     }
     const auto& options = std::get<catena::TraceOptions>(parsed);
-    // The explorer's labels and caption need fonts, which need a GUI application; the tool
-    // needs no display for it, and leaves no runtime directory of Qt's behind.
-    char platform[] = "-platform";
-    char offscreen[] = "offscreen";
-    int gui_argc = 3;
-    std::array<char*, 4> gui_argv{argv[0], platform, offscreen, nullptr};
-    std::optional<QGuiApplication> gui;
-    if (options.explore) {
-        catena::ProvidePrivateRuntimeDirectory();
-        gui.emplace(gui_argc, gui_argv.data());
+    auto prepared = catena::PrepareExports(options, argv[0]);
+    if (const auto* refused = std::get_if<catena::UsageError>(&prepared)) {
+        std::cerr << refused->reason << '\n';
+        return 2;
     }
-    auto result = std::make_unique<catena::TraceResult>(catena::RunTrace(options, std::cout));
+    catena::TraceExports& exports = *std::get<std::unique_ptr<catena::TraceExports>>(prepared);
+    // A lesson that cannot be opened leaves nothing to draw.
+    std::optional<catena::Lesson> opened;
+    if (!options.open_path.empty()) {
+        auto lesson = catena::OpenLessonFile(options.open_path);
+        if (const auto* refused = std::get_if<std::string>(&lesson)) {
+            std::cerr << "catena-trace: " << *refused << '\n';
+            return 1;
+        }
+        opened = std::move(std::get<catena::Lesson>(lesson));
+    }
+    const auto result = catena::RunTrace(options, opened ? &*opened : nullptr, std::cout);
     // A trace cut short would export only part of the drawing.
     if (!catena::OutputWritten(std::cout)) {
         return 1;
     }
-    const auto [width, height] = options.size.value_or(catena::DesignedClientArea());
-    catena::DrawingView view{.entries = std::move(result->entries),
-                             .size = QSize(width, height),
-                             .scale_basis = QSize(width, height),
-                             .foreground = QColor::fromRgb(catena::kExportForeground),
-                             .background = QColor::fromRgb(catena::kExportBackground),
-                             .dots_per_inch = catena::kDesignedDotsPerInch,
-                             .overlay = {},
-                             .figure = std::nullopt};
-    const bool explored = catena::ExploredStep(options, result->last_pass, view);
-    return explored && catena::WriteExports(options, view) ? 0 : 1;
+    const bool exported = exports.Write(result.last_pass, result.drawing);
+    return exported && result.lesson_written ? 0 : 1;
 }

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // catena-trace as a user runs it: the lines it prints for a few command lines, the files it
-// exports against those lines, and the usage errors for bad ones.
+// exports against those lines, and the usage errors for bad ones. Built without Qt, the tool
+// refuses to export.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -11,12 +12,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef CATENA_TRACE_EXPORTS
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#endif
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -30,6 +33,7 @@
 #include <vector>
 
 #include "catena_version.h"
+#include "tests/shell/gif_reading.h"
 
 extern char** environ;
 
@@ -174,11 +178,11 @@ TEST(CatenaTrace, HelpAndVersionGoToStandardOutput) {
     ASSERT_EQ(help.status, 0);
     EXPECT_EQ(help.err, "");
     ASSERT_FALSE(help.out.empty());
-    EXPECT_TRUE(help.out.front().starts_with("usage: catena-trace ")) << help.out.front();
+    EXPECT_TRUE(help.out.front().starts_with("uso: catena-trace ")) << help.out.front();
     // Every option is told, after the usage line.
     for (const std::string option :
-         {"--incr F", "--color N", "--segment NAME=TEXT", "--text CONTROL=TEXT", "--svg FILE",
-          "--pdf FILE", "--png FILE", "--size WxH", "--explore N", "--help"}) {
+         {"--incr F", "--color N", "--segment NOME=TESTO", "--text CONTROLLO=TESTO", "--svg FILE",
+          "--pdf FILE", "--png FILE", "--size LxA", "--explore N", "--help"}) {
         EXPECT_NE(std::find_if(help.out.begin() + 1, help.out.end(),
                                [&](const std::string& line) {
                                    return line.starts_with("  ") &&
@@ -187,17 +191,35 @@ TEST(CatenaTrace, HelpAndVersionGoToStandardOutput) {
                   help.out.end())
             << option;
     }
+    // In Italian, as the program; activate is the first event, not a default that a lone click
+    // would follow.
+    std::string text;
+    for (const std::string& line : help.out) {
+        text += line + '\n';
+    }
+    for (const char* english : {"default", "the ", "Runs", "Events", "Exit status"}) {
+        EXPECT_EQ(text.find(english), std::string::npos) << english;
+    }
+    EXPECT_NE(text.find("Eventi, eseguiti in ordine: activate e click:Command1 ... click:Command6. "
+                        "Il primo è\nactivate"),
+              std::string::npos)
+        << text;
 
     const TraceRun version = RunTrace({"--incr", "0,75", "--version"});
     ASSERT_EQ(version.status, 0);
     EXPECT_EQ(version.out,
-              (std::vector<std::string>{std::string("catena-trace ") + catena::kVersion}));
+              (std::vector<std::string>{
+                  std::string("catena-trace ") + catena::kVersion,
+                  "Copyright (C) 2026 The Catena developers",
+                  "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.",
+                  "This is free software: you are free to change and redistribute it.",
+                  "There is NO WARRANTY, to the extent permitted by law."}));
 }
 
 TEST(CatenaTrace, OutputThatCannotBeWrittenIsSaidOnStandardError) {
     const TraceRun run = RunTrace({}, "/dev/full");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "catena-trace: the output could not be written: No space left on device\n");
+    EXPECT_EQ(run.err, "catena-trace: l'uscita non si può scrivere: No space left on device\n");
 }
 
 TEST(CatenaTrace, LineButtonsDrawTheirConstructionLines) {
@@ -232,6 +254,7 @@ TEST(CatenaTrace, ManyMessagesAndLongTextsComeThroughWhole) {
     EXPECT_EQ(Count(long_text.out, "text Text1 \"0\""), 1);
 }
 
+#ifdef CATENA_TRACE_EXPORTS
 // Drawn things by colour: "pset #000080", "line fore".
 using Tally = std::map<std::string, long>;
 
@@ -446,6 +469,26 @@ TEST(CatenaTraceExport, FileThatCannotBeWrittenIsNamedAndTheTraceStillPrinted) {
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
 }
 
+// The reasons, in Italian as the program speaks.
+TEST(CatenaTraceUsageReason, SaysWhatIsWrongInItalian) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{"--colour", "1"}, "catena-trace: opzione sconosciuta; "},
+        {{"--incr"}, "catena-trace: --incr vuole un valore; "},
+        {{"--incr", "0,56"},
+         "catena-trace: --incr vuole un fattore che la finestra di calibrazione possa avere, da "
+         "0,51 a 1,11 di 0,02; "},
+        {{"click:Command5"},
+         "catena-trace: un clic vuole prima la finestra attivata: metti activate prima del clic; "},
+        {{"Activate"}, "catena-trace: evento sconosciuto; "},
+        {{"activate", "--color", "1"}, "catena-trace: le opzioni vengono prima degli eventi; "},
+        {{"--explore", "60"}, "catena-trace: --explore disegna nel file di --svg, --png o --pdf; "},
+    };
+    for (const auto& [args, reason] : cases) {
+        const TraceRun run = RunTrace(args);
+        EXPECT_TRUE(run.err.starts_with(reason)) << run.err;
+    }
+}
+
 TEST(CatenaTraceExport, ExploreDrawsTheChosenStepsConstructionOverTheExports) {
     QTemporaryDir folder;
     const std::string explored = folder.filePath("explored.svg").toStdString();
@@ -492,13 +535,79 @@ TEST(CatenaTraceExport, ExploreBeyondTheLastPassRefusesToWrite) {
     // 1000 times the sweep angle 33 no longer fits a 16-bit integer: the pass has 67 steps.
     const TraceRun run = RunTrace({"--text", "Text1=1000", "--png", path, "--explore", "68"});
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.err.find("--explore 68: the last pass has 67 steps"), std::string::npos)
+    EXPECT_NE(run.err.find("--explore 68: l'ultima passata ha 67 passi"), std::string::npos)
         << run.err;
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
     const TraceRun last = RunTrace({"--text", "Text1=1000", "--png", path, "--explore", "67"});
     EXPECT_EQ(last.status, 0) << last.err;
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
 }
+
+TEST(CatenaTraceExport, GifAnimatesTheLastPassAtTheDesignedSizeAndTheTraceStaysAsItWas) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("passata.gif").toStdString();
+    const TraceRun with = RunTrace({"--gif", path, "activate", "click:Command5"});
+    const TraceRun without = RunTrace({"activate", "click:Command5"});
+    ASSERT_EQ(with.status, 0) << with.err;
+    EXPECT_EQ(with.err, "");
+    EXPECT_EQ(with.out, without.out);
+    const auto gif = catena::ReadGifFile(path);
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->width, 707);
+    EXPECT_EQ(gif->height, 452);
+    EXPECT_EQ(gif->frames.size(), 181u);
+    EXPECT_TRUE(gif->loops_for_ever);
+    EXPECT_LT(QFileInfo(QString::fromStdString(path)).size(), 2 * 1024 * 1024);
+    // Black on white, as the other exports of the tool.
+    EXPECT_EQ(gif->At(gif->frames.back(), 0, 0), (catena::Colour{255, 255, 255}));
+}
+
+TEST(CatenaTraceExport, GifTakesTheSizeAndBesideTheOtherExports) {
+    QTemporaryDir folder;
+    const std::string gif_path = folder.filePath("passata.gif").toStdString();
+    const std::string png = folder.filePath("passata.png").toStdString();
+    const TraceRun run = RunTrace({"--size", "300x200", "--png", png, "--gif", gif_path});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto gif = catena::ReadGifFile(gif_path);
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->width, 300);
+    EXPECT_EQ(gif->height, 200);
+    EXPECT_EQ(QImage(QString::fromStdString(png)).size(), QSize(300, 200));
+}
+
+TEST(CatenaTraceExport, GifWithoutAPassOrAFolderIsNamedWithTheReasonAndNotWritten) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("passata.gif").toStdString();
+    const TraceRun no_pass = RunTrace({"--segment", "OA=", "--gif", path});
+    EXPECT_EQ(no_pass.status, 1);
+    EXPECT_EQ(no_pass.err, "catena-trace: Impossibile salvare l'animazione in «" + path +
+                               "»: il disegno non ha ancora una passata.\n");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+    const std::string missing = folder.filePath("manca/passata.gif").toStdString();
+    const TraceRun no_folder = RunTrace({"--gif", missing});
+    EXPECT_EQ(no_folder.status, 1);
+    EXPECT_NE(no_folder.err.find(missing), std::string::npos) << no_folder.err;
+    EXPECT_NE(no_folder.err.find("non esiste"), std::string::npos) << no_folder.err;
+    EXPECT_EQ(CountStarting(no_folder.out, "pset "), 181 * 6);
+}
+
+#else
+TEST(CatenaTraceTextOnly, RefusesEveryExportWithOneLineAndStatusTwo) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--svg", "a.svg"},
+                                               {"--png", "a.png", "--scale", "2"},
+                                               {"--pdf", "a.pdf"},
+                                               {"--svg", "a.svg", "--explore", "60"},
+                                               {"--gif", "a.gif"}}) {
+        const TraceRun run = RunTrace(args);
+        EXPECT_EQ(run.status, 2) << args.front();
+        EXPECT_TRUE(run.out.empty()) << args.front();
+        EXPECT_TRUE(run.err.starts_with("catena-trace: questa versione, costruita senza Qt, "))
+            << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    }
+}
+#endif
 
 // Lines of passes with angle increments, worked out apart from the program: only P1 times A2 is
 // single precision, and the sine of that product is a double. Each line below changes when the
@@ -554,6 +663,8 @@ TEST_P(CatenaTraceUsage, RefusesWithOneLineOnStandardErrorAndStatusTwo) {
     EXPECT_TRUE(run.out.empty());
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_TRUE(run.err.starts_with("catena-trace: ")) << run.err;
+    EXPECT_NE(run.err.find("; uso: catena-trace "), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -588,8 +699,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{"line break in a refused value", {"--segment", "OA=1\n2"}},
         BadCommandLine{"option after an event", {"activate", "--color", "1"}},
         BadCommandLine{"export without a file name", {"--svg", ""}},
+        BadCommandLine{"animation without a file name", {"--gif", ""}},
+        BadCommandLine{"animation without its value", {"--gif"}},
         BadCommandLine{"one file twice", {"--svg", "x", "--png", "x"}},
         BadCommandLine{"one file twice by two names", {"--pdf", "x.pdf", "--svg", "./x.pdf"}},
+        BadCommandLine{"animation and lesson in one file", {"--gif", "x", "--save-lesson", "x"}},
         BadCommandLine{"scale other than 1 2 4", {"--png", "a.png", "--scale", "3"}},
         BadCommandLine{"scale without png", {"--scale", "2"}},
         BadCommandLine{"size without x", {"--size", "300"}},
@@ -608,5 +722,96 @@ INSTANTIATE_TEST_SUITE_P(
             [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
         return name;
     });
+
+// Lessons are read and written in files of a folder of Qt's, and compared with the exports.
+#ifdef CATENA_TRACE_EXPORTS
+// The lines of a run from its last "cls" on, the "cls" included: what the window shows at its
+// end. A run without one shows everything it drew, over the window's empty surface.
+std::vector<std::string> FromLastCls(const std::vector<std::string>& lines) {
+    const auto cls = std::find(lines.rbegin(), lines.rend(), "cls");
+    std::vector<std::string> shown{"cls"};
+    shown.insert(shown.end(), cls == lines.rend() ? lines.begin() : cls.base(), lines.end());
+    return shown;
+}
+
+TEST(CatenaTraceLesson, OpenedItRedrawsWhatTheRunThatSavedItShowedAtItsEnd) {
+    QTemporaryDir folder;
+    const std::string lesson = folder.filePath("lezione.catena").toStdString();
+    const std::vector<std::vector<std::string>> runs{
+        {"--text", "Text2=3", "activate", "click:Command4", "click:Command2", "click:Command6"},
+        {"--color", "12", "--text", "Text5=-400", "activate", "click:Command6", "activate"},
+    };
+    for (std::vector<std::string> args : runs) {
+        args.insert(args.begin(), {"--save-lesson", lesson});
+        const TraceRun saved = RunTrace(args);
+        ASSERT_EQ(saved.status, 0) << saved.err;
+        const TraceRun opened = RunTrace({"--open", lesson});
+        ASSERT_EQ(opened.status, 0) << opened.err;
+        EXPECT_EQ(opened.err, "");
+        EXPECT_EQ(opened.out, FromLastCls(saved.out)) << args[3];
+    }
+}
+
+TEST(CatenaTraceLesson, EventsAfterTheOpeningGoOnAsTheyWouldHaveInTheRunThatSavedIt) {
+    QTemporaryDir folder;
+    const std::string lesson = folder.filePath("lezione.catena").toStdString();
+    const std::string svg_whole = folder.filePath("whole.svg").toStdString();
+    const std::string svg_opened = folder.filePath("opened.svg").toStdString();
+    ASSERT_EQ(RunTrace({"--save-lesson", lesson, "--text", "Text3=-40", "--color", "5", "activate",
+                        "click:Command2", "click:Command4"})
+                  .status,
+              0);
+    const TraceRun whole =
+        RunTrace({"--svg", svg_whole, "--text", "Text3=-40", "--color", "5", "activate",
+                  "click:Command2", "click:Command4", "click:Command6", "activate"});
+    const TraceRun opened =
+        RunTrace({"--open", lesson, "--svg", svg_opened, "click:Command6", "activate"});
+    ASSERT_EQ(opened.status, 0) << opened.err;
+    EXPECT_EQ(opened.out, FromLastCls(whole.out));
+    EXPECT_EQ(DrawnInSvg(ReadFile(svg_opened)), DrawnInSvg(ReadFile(svg_whole)));
+}
+
+TEST(CatenaTraceLesson, ABadLessonDrawsNothingAndSaysWhyOnStandardError) {
+    QTemporaryDir folder;
+    const std::string lesson = folder.filePath("rotta.catena").toStdString();
+    std::ofstream(lesson) << "{\"format\": \"catena-lesson\", \"version\": 1, \"Incr\": ";
+    const std::string svg = folder.filePath("x.svg").toStdString();
+    const TraceRun run = RunTrace({"--open", lesson, "--svg", svg, "activate"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err, "catena-trace: Impossibile aprire la lezione «" + lesson +
+                           "»: il file finisce prima della fine della lezione.\n");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(svg)));
+}
+
+TEST(CatenaTraceLesson, ALessonThatCannotBeWrittenIsSaidAndTheTraceStillPrinted) {
+    QTemporaryDir folder;
+    const TraceRun run = RunTrace({"--save-lesson", folder.path().toStdString()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, RunTrace({}).out);
+    EXPECT_NE(run.err.find("Impossibile salvare la lezione"), std::string::npos) << run.err;
+    // A segment that the entry window would refuse makes no lesson that opens again.
+    const std::string lesson = folder.filePath("l.catena").toStdString();
+    const TraceRun refused = RunTrace({"--save-lesson", lesson, "--segment", "OA="});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err, "catena-trace: Impossibile salvare la lezione «" + lesson +
+                               "»: il testo di OA nella finestra dei segmenti non è un "
+                               "numero.\n");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(lesson)));
+}
+
+TEST(CatenaTraceLesson, TheLessonGivesTheStateThatOptionsWouldOtherwiseGive) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--open", "l.catena", "--incr", "0,55"},
+          std::vector<std::string>{"--color", "3", "--open", "l.catena"},
+          std::vector<std::string>{"--open", "l.catena", "--segment", "OA=1"},
+          std::vector<std::string>{"--open", ""}}) {
+        const TraceRun run = RunTrace(args);
+        EXPECT_EQ(run.status, 2) << args[1];
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+#endif
 
 }  // namespace

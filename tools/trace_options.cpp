@@ -10,11 +10,11 @@
 #include <optional>
 #include <system_error>
 
+#include "calibration/calibration_factors.h"
 #include "catena_version.h"
 #include "construction/pass_record.h"
 #include "plot/plot_layout.h"
 #include "shell/values.h"
-#include "tools/calibration_factors.h"
 
 namespace catena {
 namespace {
@@ -34,29 +34,47 @@ bool IsPlotControl(std::string_view name, ControlKind kind) {
 std::string TraceHelp() {
     const TraceOptions defaults;
     return std::string(kTraceUsage) + "\n\n" +
-           "Runs the plot window's logic without a window and prints every call that it makes\n"
-           "into the runtime, one a line, in the order made. Message boxes are answered at once.\n"
+           "Esegue la logica della finestra del grafico senza finestra e scrive ogni chiamata\n"
+           "che fa al runtime, una per riga, nell'ordine in cui la fa. Ai messaggi risponde\n"
+           "subito.\n"
            "\n"
-           "  --incr F             the calibration's aspect factor, as the calibration window\n"
-           "                       shows it when it lets the user go on (default " +
+           "  --incr F             il fattore di calibrazione, come la finestra di calibrazione\n"
+           "                       lo mostra quando lascia proseguire (se manca, " +
            DoubleToText(defaults.Incr) + ")\n" +
-           "  --color N            the starting colour index, 0 to 13 (default " +
+           "  --color N            l'indice del colore di partenza, da 0 a 13 (se manca, " +
            IntToText(defaults.Miocolor) + ")\n" +
-           "  --segment NAME=TEXT  OA, BOA, AB, BAB, BC or BBC; an empty text marks a value that\n"
-           "                       the segment entry window rejected\n"
-           "  --text CONTROL=TEXT  types TEXT into a plot field, Text1 to Text7\n"
+           "  --segment NOME=TESTO OA, BOA, AB, BAB, BC o BBC; un testo vuoto indica un valore\n"
+           "                       che la finestra dei segmenti ha rifiutato\n"
+           "  --text CONTROLLO=TESTO\n"
+           "                       scrive TESTO in un campo del grafico, da Text1 a Text7\n"
            "  --svg FILE, --pdf FILE\n"
-           "                       writes what the events drew as vectors in true shape\n"
-           "  --png FILE           writes it as the window's pixels, --scale 2 or 4 times larger\n"
-           "  --size WxH           the window's client area in pixels (default: the designed one)\n"
-           "  --explore N          draws the explorer's figure of step N (1 to " +
-           IntToText(kSweepSteps) + ") of the last pass\n" +
-           "                       over the exports\n"
-           "  --help, --version    prints this help or the version\n"
+           "                       scrive ciò che gli eventi hanno disegnato come vettori, nella\n"
+           "                       forma vera\n"
+           "  --png FILE           lo scrive come i pixel della finestra, con --scale 2 o 4 volte\n"
+           "                       più grande\n"
+           "  --size LxA           l'area interna della finestra in pixel, larghezza x altezza\n"
+           "                       (se manca, quella progettata)\n"
+           "  --explore N          disegna sulle esportazioni la figura dell'esploratore per il\n"
+           "                       passo N (da 1 a " +
+           IntToText(kSweepSteps) + ") dell'ultima passata\n" +
+           "  --gif FILE           scrive l'ultima passata come GIF animata, un fotogramma per\n"
+           "                       passo, con la figura dell'esploratore di ogni passo\n"
+           "  --open FILE          parte dalla lezione FILE: il suo fattore, il colore, i "
+           "segmenti\n"
+           "                       e i campi, e il suo disegno ridisegnato prima degli eventi (un\n"
+           "                       cls, poi le righe che lo disegnarono dal suo ultimo cls; i\n"
+           "                       messaggi dei campi e il loro ritorno a \"0\" non si ripetono)\n"
+           "  --save-lesson FILE   scrive la lezione di ciò che gli eventi hanno lasciato\n"
+           "  --help, --version    scrive questo aiuto o la versione\n"
            "\n"
-           "Events, run in order: activate (the default), then click:Command1 ... click:Command6.\n"
-           "Exit status: 0; 1 when the output or an export cannot be written; 2 for a refused\n"
-           "command line.\n";
+           "Eventi, eseguiti in ordine: activate e click:Command1 ... click:Command6. Il primo è\n"
+           "activate, perché la finestra non riceve clic prima di essere mostrata (una lezione\n"
+           "aperta con --open la mostra); senza eventi né lezione, la finestra viene attivata una\n"
+           "volta.\n"
+           "Stato di uscita: 0; 1 se l'uscita, un'esportazione o la lezione non si può scrivere, "
+           "o\n"
+           "se la lezione aperta è rifiutata (allora nulla è disegnato); 2 per una riga di\n"
+           "comando rifiutata.\n";
 }
 
 // NAME=TEXT split at the first "="; empty when there is none.
@@ -86,8 +104,8 @@ std::optional<UsageError> SetIncr(TraceOptions& options, std::string_view text) 
             }
         }
     }
-    return Refuse("--incr needs a factor that the calibration window can hold, " +
-                  DoubleToText(factors.front()) + " to " + DoubleToText(factors.back()) + " by " +
+    return Refuse("--incr vuole un fattore che la finestra di calibrazione possa avere, da " +
+                  DoubleToText(factors.front()) + " a " + DoubleToText(factors.back()) + " di " +
                   DoubleToText(factors[1] - factors[0]));
 }
 
@@ -96,7 +114,7 @@ std::optional<UsageError> SetColour(TraceOptions& options, std::string_view text
     int index = -1;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
     if (error != std::errc() || end != text.data() + text.size() || index < 0 || index > 13) {
-        return Refuse("--color needs an integer from 0 to 13");
+        return Refuse("--color vuole un intero da 0 a 13");
     }
     options.Miocolor = static_cast<std::int16_t>(index);
     return std::nullopt;
@@ -105,30 +123,31 @@ std::optional<UsageError> SetColour(TraceOptions& options, std::string_view text
 std::optional<UsageError> SetSegment(TraceOptions& options, std::string_view arg) {
     const auto assignment = SplitAssignment(arg);
     if (!assignment) {
-        return Refuse("--segment needs NAME=TEXT");
+        return Refuse("--segment vuole NOME=TESTO");
     }
     const auto [name, text] = *assignment;
     for (const auto& [known, member] : kSegmentNames) {
         if (name != known) {
             continue;
         }
+        options.segment_texts.emplace_back(name, text);
         if (text.empty()) {
             // What the entry window stores for a field it rejected.
             options.segments.*member = SegmentValue::EmptyText();
         } else if (IsNumeric(text)) {
             options.segments.*member = SegmentValue::Number(TextToDouble(text));
         } else {
-            return Refuse("--segment needs a number or an empty text");
+            return Refuse("--segment vuole un numero o un testo vuoto");
         }
         return std::nullopt;
     }
-    return Refuse("--segment names one of OA, BOA, AB, BAB, BC, BBC");
+    return Refuse("--segment nomina uno fra OA, BOA, AB, BAB, BC, BBC");
 }
 
 std::optional<UsageError> SetText(TraceOptions& options, std::string_view arg) {
     const auto assignment = SplitAssignment(arg);
     if (!assignment || !IsPlotControl(assignment->first, ControlKind::TextBox)) {
-        return Refuse("--text needs CONTROL=TEXT with CONTROL one of Text1 ... Text7");
+        return Refuse("--text vuole CONTROLLO=TESTO, con CONTROLLO uno fra Text1 ... Text7");
     }
     options.texts.emplace_back(assignment->first, assignment->second);
     return std::nullopt;
@@ -140,13 +159,15 @@ std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) 
         options.events.emplace_back();
     } else if (arg.starts_with(kClick) &&
                IsPlotControl(arg.substr(kClick.size()), ControlKind::CommandButton)) {
-        if (options.events.empty()) {
-            // The window takes no click before it is shown, and showing it activates it.
-            return Refuse("a click needs the window activated first: put activate before it");
+        if (options.events.empty() && options.open_path.empty()) {
+            // The window takes no click before it is shown, and showing it activates it; a
+            // lesson opened shows it.
+            return Refuse(
+                "un clic vuole prima la finestra attivata: metti activate prima del clic");
         }
         options.events.emplace_back(arg.substr(kClick.size()));
     } else {
-        return Refuse("unknown event");
+        return Refuse("evento sconosciuto");
     }
     return std::nullopt;
 }
@@ -155,7 +176,7 @@ std::optional<UsageError> AddEvent(TraceOptions& options, std::string_view arg) 
 template <std::string TraceOptions::*Path>
 std::optional<UsageError> SetPath(TraceOptions& options, std::string_view text) {
     if (text.empty()) {
-        return Refuse("an export needs a file name");
+        return Refuse("un'esportazione vuole il nome di un file");
     }
     options.*Path = text;
     return std::nullopt;
@@ -166,7 +187,7 @@ std::optional<UsageError> SetExplore(TraceOptions& options, std::string_view tex
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), step);
     if (error != std::errc() || end != text.data() + text.size() || step < 1 ||
         step > kSweepSteps) {
-        return Refuse("--explore needs a step of the pass, from 1 to " +
+        return Refuse("--explore vuole un passo della passata, da 1 a " +
                       std::to_string(kSweepSteps));
     }
     options.explore = step;
@@ -175,7 +196,7 @@ std::optional<UsageError> SetExplore(TraceOptions& options, std::string_view tex
 
 std::optional<UsageError> SetScale(TraceOptions& options, std::string_view text) {
     if (text != "1" && text != "2" && text != "4") {
-        return Refuse("--scale needs 1, 2 or 4");
+        return Refuse("--scale vuole 1, 2 o 4");
     }
     options.png_scale = text[0] - '0';
     return std::nullopt;
@@ -202,7 +223,7 @@ std::optional<UsageError> SetSize(TraceOptions& options, std::string_view text) 
         by == std::string_view::npos ? std::nullopt : WholeNumber(text.substr(by + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > kLargestSide ||
         *height > kLargestSide) {
-        return Refuse("--size needs WIDTHxHEIGHT in pixels, each from 1 to 16384");
+        return Refuse("--size vuole LARGHEZZAxALTEZZA in pixel, ciascuna da 1 a 16384");
     }
     options.size = std::pair{*width, *height};
     return std::nullopt;
@@ -212,7 +233,8 @@ std::optional<UsageError> SetSize(TraceOptions& options, std::string_view text) 
 // other.
 bool OneFileTwice(const TraceOptions& options) {
     std::vector<std::filesystem::path> files;
-    for (const std::string* path : {&options.svg_path, &options.png_path, &options.pdf_path}) {
+    for (const std::string* path : {&options.svg_path, &options.png_path, &options.pdf_path,
+                                    &options.gif_path, &options.save_lesson_path}) {
         if (path->empty()) {
             continue;
         }
@@ -249,9 +271,14 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         std::pair<std::string_view, Setter>{"--scale", SetScale},
         std::pair<std::string_view, Setter>{"--size", SetSize},
         std::pair<std::string_view, Setter>{"--explore", SetExplore},
+        std::pair<std::string_view, Setter>{"--gif", SetPath<&TraceOptions::gif_path>},
+        std::pair<std::string_view, Setter>{"--open", SetPath<&TraceOptions::open_path>},
+        std::pair<std::string_view, Setter>{"--save-lesson",
+                                            SetPath<&TraceOptions::save_lesson_path>},
     };
 
     TraceOptions options;
+    bool state_given = false;  // what a lesson opened would also give
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         std::optional<UsageError> refused;
@@ -259,7 +286,8 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
             return TraceAnswer{TraceHelp()};
         }
         if (arg == "--version") {
-            return TraceAnswer{std::string("catena-trace ") + kVersion + "\n"};
+            return TraceAnswer{std::string("catena-trace ") + kVersion + "\n" +
+                               kCopyrightAndLicence};
         }
         if (arg.starts_with("--")) {
             Setter setter = nullptr;
@@ -269,13 +297,15 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
                 }
             }
             if (setter == nullptr) {
-                refused = Refuse("unknown option");
+                refused = Refuse("opzione sconosciuta");
             } else if (!options.events.empty()) {
                 // An option after an event would read as typing between events, which it is not.
-                refused = Refuse("options come before the events");
+                refused = Refuse("le opzioni vengono prima degli eventi");
             } else if (i + 1 == args.size()) {
-                refused = Refuse(std::string(arg) + " needs a value");
+                refused = Refuse(std::string(arg) + " vuole un valore");
             } else {
+                state_given =
+                    state_given || setter == SetIncr || setter == SetColour || setter == SetSegment;
                 refused = setter(options, args[++i]);
             }
         } else {
@@ -286,14 +316,15 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         }
     }
     if (OneFileTwice(options)) {
-        return Refuse("--svg, --png and --pdf name one file twice");
+        return Refuse(
+            "--svg, --png, --pdf, --gif e --save-lesson nominano due volte lo stesso file");
     }
     if (options.png_scale && options.png_path.empty()) {
-        return Refuse("--scale is the scale of the --png file");
+        return Refuse("--scale è la scala del file di --png");
     }
     if (options.explore && options.svg_path.empty() && options.png_path.empty() &&
         options.pdf_path.empty()) {
-        return Refuse("--explore draws into the --svg, --png or --pdf file");
+        return Refuse("--explore disegna nel file di --svg, --png o --pdf");
     }
     if (options.size) {
         const long long scale = options.png_scale.value_or(1);
@@ -301,11 +332,14 @@ std::variant<TraceOptions, UsageError, TraceAnswer> ParseTraceArguments(
         const long long height = options.size->second * scale;
         if (width > kLargestSide || height > kLargestSide || width * height > kLargestPixels) {
             return Refuse(
-                "--size times --scale makes a picture larger than 16384 pixels a side "
-                "or 2^26 pixels in all");
+                "--size per --scale dà un'immagine di più di 16384 pixel per lato "
+                "o di più di 2^26 pixel in tutto");
         }
     }
-    if (options.events.empty()) {
+    if (state_given && !options.open_path.empty()) {
+        return Refuse("--open prende dalla lezione il fattore, il colore e i segmenti");
+    }
+    if (options.events.empty() && options.open_path.empty()) {
         options.events.emplace_back();
     }
     return options;

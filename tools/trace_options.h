@@ -21,9 +21,10 @@
 namespace catena {
 
 inline constexpr std::string_view kTraceUsage =
-    "usage: catena-trace [--incr F] [--color N] [--segment NAME=TEXT]... "
-    "[--text CONTROL=TEXT]... [--svg FILE] [--png FILE [--scale 1|2|4]] [--pdf FILE] "
-    "[--size WxH] [--explore N] [activate | click:Command1 ... click:Command6]... "
+    "uso: catena-trace [--incr F] [--color N] [--segment NOME=TESTO]... "
+    "[--text CONTROLLO=TESTO]... [--svg FILE] [--png FILE [--scale 1|2|4]] [--pdf FILE] "
+    "[--size LxA] [--explore N] [--gif FILE] [--open FILE] "
+    "[--save-lesson FILE] [activate | click:Command1 ... click:Command6]... "
     "| --help | --version";
 
 struct TraceOptions {
@@ -36,11 +37,20 @@ struct TraceOptions {
     std::vector<std::string> events;
     // Files that what the events drew is written to, when named.
     std::string svg_path, png_path, pdf_path;
+    // The animation of the last pass, when named.
+    std::string gif_path;
     std::optional<int> png_scale;  // 1, 2 or 4 times the window's pixels; 1 when not given
     // The window's client area in pixels, when not the plot window's designed one.
     std::optional<std::pair<int, int>> size;
     // The step of the last pass, from 1, whose construction the explorer draws over the exports.
     std::optional<int> explore;
+    // The segment entry's texts given with --segment, by value name, for a lesson.
+    std::vector<std::pair<std::string, std::string>> segment_texts;
+    // The lesson that the window starts from, drawn before the events; without events it is all
+    // that is drawn.
+    std::string open_path;
+    // The lesson written of what the events left.
+    std::string save_lesson_path;
 };
 
 // A command line that the tool refuses, with the reason in one line.

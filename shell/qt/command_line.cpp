@@ -5,7 +5,10 @@
 #include "shell/qt/command_line.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QStringList>
+#include <cstdio>
+#include <cstdlib>
 
 #include "catena_version.h"
 #include "shell/qt/qt_translations.h"
@@ -20,6 +23,8 @@ struct Parser {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOption(help);
         parser.addOption(version);
+        parser.addPositionalArgument("lezione", "La lezione da aprire, un file .catena.",
+                                     "[lezione]");
     }
     QCommandLineParser parser;
     const QCommandLineOption help{{"h", "help"}, "Mostra questo aiuto ed esce."};
@@ -46,12 +51,31 @@ void AnswerHelpOrVersion(int& argc, char* argv[]) {
     if (help) {
         command_line.parser.showHelp(0);
     }
-    command_line.parser.showVersion();
+    std::printf("%s %s\n%s", kName, kVersion, kCopyrightAndLicence);
+    std::exit(0);
 }
 
 void RefuseUnknownOptions(const QCoreApplication& application) {
     Parser command_line;
     command_line.parser.process(application);
+}
+
+}  // namespace catena
+
+namespace catena {
+
+std::optional<std::string> LessonOnCommandLine(const QCoreApplication& application) {
+    Parser command_line;
+    command_line.parser.parse(application.arguments());
+    const QStringList lessons = command_line.parser.positionalArguments();
+    if (lessons.size() > 1) {
+        std::fputs("catena: si apre una sola lezione alla volta.\n", stderr);
+        std::exit(EXIT_FAILURE);
+    }
+    if (lessons.isEmpty()) {
+        return std::nullopt;
+    }
+    return QFile::encodeName(lessons.constFirst()).toStdString();
 }
 
 }  // namespace catena

@@ -60,7 +60,7 @@ UserScale ScaleOf(const DrawingView& view) {
 }
 
 bool RenderDrawing(QPainter& painter, const DrawingView& view, const DrawingPlacement& placement,
-                   const ReplayProgress& progress) {
+                   const ReplayedPass& progress) {
     painter.save();
     const QRectF client(placement.origin, QSizeF(view.size.width() * placement.across,
                                                  view.size.height() * placement.down));
@@ -70,7 +70,7 @@ bool RenderDrawing(QPainter& painter, const DrawingView& view, const DrawingPlac
     // The passes are placed against the client area their scale was set for; what lies beyond
     // the client area now is clipped, as the screen clips it.
     PainterRuntime runtime(painter, QSizeF(view.scale_basis), placement, view.foreground);
-    const bool complete = ReplayDrawing(view.entries, runtime, progress);
+    const bool complete = ReplayDrawing(view.entries, runtime, progress).has_value();
     if (complete && view.overlay) {
         const UserScale& scale = runtime.Scale();
         view.overlay(painter, QTransform(scale.pixels_per_unit_x * placement.across, 0, 0,
@@ -81,7 +81,7 @@ bool RenderDrawing(QPainter& painter, const DrawingView& view, const DrawingPlac
     return complete;
 }
 
-QImage DrawingImage(const DrawingView& view, int scale, const ReplayProgress& progress) {
+QImage DrawingImage(const DrawingView& view, int scale, const ReplayedPass& progress) {
     QImage image(view.size * scale, QImage::Format_RGB32);
     const int dots_per_metre =
         static_cast<int>(std::lround(view.dots_per_inch * scale / kMetresPerInch));
@@ -112,12 +112,12 @@ DrawingPlacement TrueShapeIn(const DrawingView& view, const QRectF& target) {
 }
 
 bool RenderFitted(QPainter& painter, const DrawingView& view, const QRectF& target,
-                  const ReplayProgress& progress) {
+                  const ReplayedPass& progress) {
     return RenderDrawing(painter, view, TrueShapeIn(view, target), progress);
 }
 
 std::optional<QString> SavePng(const DrawingView& view, int scale, const QString& path,
-                               const ReplayProgress& progress) {
+                               const ReplayedPass& progress) {
     FileOutput output(path.toStdString());
     if (output.Failed()) {
         return Failure(output);
@@ -138,7 +138,7 @@ std::optional<QString> SavePng(const DrawingView& view, int scale, const QString
 }
 
 std::optional<QString> SavePdf(const DrawingView& view, const QString& path,
-                               const ReplayProgress& progress) {
+                               const ReplayedPass& progress) {
     FileOutput output(path.toStdString());
     if (output.Failed()) {
         return Failure(output);
@@ -165,7 +165,7 @@ std::optional<QString> SavePdf(const DrawingView& view, const QString& path,
 namespace catena {
 
 std::optional<QString> SaveSvg(const DrawingView& view, const QString& path,
-                               const ReplayProgress& progress) {
+                               const ReplayedPass& progress) {
     const auto failure = SaveSvg(SvgRequestOf(view), path.toStdString(), progress);
     return failure ? std::optional(QString::fromStdString(*failure)) : std::nullopt;
 }

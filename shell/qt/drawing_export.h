@@ -48,12 +48,12 @@ UserScale ScaleOf(const DrawingView& view);
 // The background over the client area, then every pass drawn anew, then the overlay. False when
 // the progress stopped it.
 bool RenderDrawing(QPainter& painter, const DrawingView& view, const DrawingPlacement& placement,
-                   const ReplayProgress& progress = {});
+                   const ReplayedPass& progress = {});
 
 // The drawing at scale times the window's logical pixels, drawn dot by dot: at the window's pixel
 // ratio it is the window's retained picture. Its resolution is the window's at 1, the same size
 // on paper at any scale. Null when the progress stopped it.
-QImage DrawingImage(const DrawingView& view, int scale, const ReplayProgress& progress = {});
+QImage DrawingImage(const DrawingView& view, int scale, const ReplayedPass& progress = {});
 
 // The placement that puts the client area into the rectangle as large as it fits, centred, in
 // its true shape: one user unit of the scale in force as long across as down.
@@ -62,18 +62,18 @@ DrawingPlacement TrueShapeIn(const DrawingView& view, const QRectF& target);
 QSizeF TrueShapeSize(const DrawingView& view);
 // For printing: the drawing fitted to the rectangle in its true shape.
 bool RenderFitted(QPainter& painter, const DrawingView& view, const QRectF& target,
-                  const ReplayProgress& progress = {});
+                  const ReplayedPass& progress = {});
 
 // The writers write beside the target a file that replaces it only once complete, so that a
 // failure, or a stop asked by the progress, leaves any file of that name as it was. Each gives,
 // when it fails, an Italian message naming the file and the reason; a stop is no failure.
 std::optional<QString> SavePng(const DrawingView& view, int scale, const QString& path,
-                               const ReplayProgress& progress = {});
+                               const ReplayedPass& progress = {});
 std::optional<QString> SavePdf(const DrawingView& view, const QString& path,
-                               const ReplayProgress& progress = {});
+                               const ReplayedPass& progress = {});
 // By the program's own SVG writer, the overlay's figure drawn by it too.
 std::optional<QString> SaveSvg(const DrawingView& view, const QString& path,
-                               const ReplayProgress& progress = {});
+                               const ReplayedPass& progress = {});
 // The whole SVG document, for the clipboard.
 QByteArray SvgOf(const DrawingView& view);
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <optional>
 
+#include "shell/dot_placement.h"
 #include "shell/user_scale.h"
 
 namespace catena {
@@ -27,11 +28,6 @@ inline QPointF Place(const UserScale& scale, float x, float y, double across, do
 
 inline bool IsFinite(QPointF point) {
     return std::isfinite(point.x()) && std::isfinite(point.y());
-}
-
-// The side of a dot of that pen, in whole device pixels.
-inline int DotSide(int pen_width, double device_per_logical) {
-    return static_cast<int>(pen_width * device_per_logical);
 }
 
 // The first pixel of a dot of that side whose unrounded start is that, held near the device so
@@ -48,8 +44,8 @@ inline int DotStart(double start, int side, int extent) {
 // device; empty when none of it is on the device or the point is not finite. Inline, since a
 // pass places a thousand dots.
 inline QRect DotPixels(QPointF centre, int side, QSize device) {
-    const double x = centre.x() - side / 2.0 + 0.5;
-    const double y = centre.y() - side / 2.0 + 0.5;
+    const double x = DotOrigin(centre.x(), side);
+    const double y = DotOrigin(centre.y(), side);
     // Most dots lie wholly on the device, where rounding down is a conversion and nothing is
     // clipped; no comparison holds for a coordinate that is not a number.
     if (x >= 0 && y >= 0 && x < device.width() - side + 1 && y < device.height() - side + 1) {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+#include "shell/qt/accessible_objects.h"
 #include "shell/qt/caption_wrapping.h"
 #include "shell/qt/form_fonts.h"
 #include "shell/qt/qt_colour.h"
@@ -95,7 +96,9 @@ int ButtonTextWidth(QPushButton& button) {
 }  // namespace
 
 FormWindow::FormWindow(const FormLayout& layout, const TitleDocument* document) : layout_(layout) {
+    InstallAccessibleObjects();
     setWindowTitle(ToQString(layout.caption));
+    setAccessibleName(ToQString(layout.accessible_name));
     surface_ = new DrawingSurface(this);
 
     // Frames first, so that the controls inside them find their parent.
@@ -284,6 +287,10 @@ void FormWindow::ShowAsDesigned() {
         }
         create();
         windowHandle()->installEventFilter(this);
+    } else if (!isVisible() && isMaximized()) {
+        // Closed while maximised, the window still has the maximised size, which the window
+        // manager would take as the size to restore to when it is mapped again.
+        resize(X(layout_.client_width), Y(layout_.client_height));
     }
     if (isVisible() && QGuiApplication::platformName() == QLatin1String("wayland")) {
         // A Wayland compositor lets no program raise its own window or bring it back from the

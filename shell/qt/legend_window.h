@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // "Legenda delle passate": a small tool window of the plot window listing the passes on the
-// drawing, with their colour swatches, that follows the drawing as passes end and as it is
-// erased, and copies itself as text.
+// drawing, with their colour swatches, that copies itself as text. While it is open it follows
+// the drawing, a row added as each pass ends; while it is closed it does nothing, and opened
+// again it lists every pass at once. It opens clear of the plot window's controls and closes
+// with Escape and Ctrl+W.
 #pragma once
 
 #include <QPushButton>
@@ -13,6 +15,7 @@
 
 #include "plot/pass_observer.h"
 #include "plot/plot_window.h"
+#include "shell/qt/form_window.h"
 
 namespace catena {
 
@@ -23,7 +26,7 @@ class LegendWindow : public QWidget, public PassObserver {
     static constexpr const char* kTitle = "Legenda delle passate";
     static constexpr const char* kCopyText = "Copia";
 
-    LegendWindow(PlotWindow& plot, QWidget* form4);
+    LegendWindow(PlotWindow& plot, FormWindow& form4);
     ~LegendWindow() override;
     LegendWindow(const LegendWindow&) = delete;
     LegendWindow& operator=(const LegendWindow&) = delete;
@@ -37,15 +40,29 @@ class LegendWindow : public QWidget, public PassObserver {
     QSize sizeHint() const override;
 
     void PassStarted() override {}
-    void PassEnded() override { Refresh(); }
-    void DrawingCleared() override { Refresh(); }
+    void PassEnded() override { AddRows(); }
+    void DrawingCleared() override { Empty(); }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
-    void Refresh();
+    // No rows, the columns as wide as their headings.
+    void Empty();
+    // A row for each pass after those listed.
+    void AddRows();
+    // Over the drawing or beside the plot window, clear of its designed controls.
+    void PlaceClearOfTheControls();
+    // The window's height with that many rows in sight.
+    int RowsHeight(int rows) const;
 
     PlotWindow& plot_;
+    FormWindow& form4_;
     QTableWidget* table_;
     QPushButton* copy_;
+    bool attached_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace catena

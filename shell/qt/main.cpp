@@ -18,10 +18,15 @@ int main(int argc, char* argv[]) {
     const auto application = catena::OpenDisplay(argc, argv, catena::RemovePrivateRuntimeDirectory);
     catena::InstallQtTranslations(*application);
     catena::RefuseUnknownOptions(*application);
+    const auto lesson = catena::LessonOnCommandLine(*application);
     catena::SetWindowIcon();
     catena::InstallFormFonts();
 
     catena::Program program;
-    program.Start();
+    if (lesson) {
+        program.StartWithLesson(*lesson);
+    } else {
+        program.Start();
+    }
     return QApplication::exec();
 }

@@ -21,8 +21,8 @@ OutputProgress::OutputProgress(QWidget* parent, const QString& text, std::size_t
     dialog_.setValue(0);
 }
 
-ReplayProgress OutputProgress::Callback() {
-    return [this](std::size_t passes) {
+ReplayedPass OutputProgress::Callback() {
+    return [this](const PassInputs&, const PassRecord&, std::size_t passes) {
         // Once shown, the modal dialog takes the events itself and keeps the other windows'
         // input away; before, the windows are repainted without taking the user's input.
         dialog_.setValue(static_cast<int>(

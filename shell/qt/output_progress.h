@@ -22,7 +22,7 @@ class OutputProgress {
     OutputProgress(QWidget* parent, const QString& text, std::size_t entries);
 
     // Told after each pass; false once the user stopped it.
-    ReplayProgress Callback();
+    ReplayedPass Callback();
     bool Stopped() const { return dialog_.wasCanceled(); }
     QProgressDialog& Dialog() { return dialog_; }
 

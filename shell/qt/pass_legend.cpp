@@ -28,11 +28,35 @@ QString LineModeText(LineMode mode) {
         case LineMode::None:
             return "nessuna";
         case LineMode::FirstLevel:
-            return "I° livello";
+            return "primo livello";
         case LineMode::SecondLevel:
-            return "II° livello";
+            return "secondo livello";
     }
     return {};
+}
+
+QString ColourPair(std::int16_t points, std::int16_t curve) {
+    return ToQString(QBColorName(points)) + ", " + ToQString(QBColorName(curve));
+}
+
+// The colours of most steps, and those of the first step where the palette wrapped after it.
+QString ColoursText(const PassSummary& summary) {
+    QString text = ColourPair(summary.colour_index, summary.curve_colour_index);
+    if (summary.first_colour_index != summary.colour_index) {
+        text += " (primo passo: " +
+                ColourPair(summary.first_colour_index, summary.first_curve_colour_index) + ")";
+    }
+    return text;
+}
+
+QString OutcomeText(const PassSummary& summary) {
+    QString text = summary.ended_early ? "interrotta da un messaggio" : "completa";
+    if (summary.steps_outside == 1) {
+        text += ", 1 passo fuori campo";
+    } else if (summary.steps_outside > 1) {
+        text += ", " + QString::number(summary.steps_outside) + " passi fuori campo";
+    }
+    return text;
 }
 
 }  // namespace
@@ -57,17 +81,15 @@ QStringList LegendHeadings() {
 }
 
 LegendRow MakeLegendRow(const PassSummary& summary, int number) {
-    const QColor points = ToQColor(QBColor(summary.colour_index));
-    const QColor curve = ToQColor(QBColor(summary.curve_colour_index));
     const SegmentRecord& s = summary.inputs.segments;
     const PassFields& f = summary.inputs.fields;
-    return {points,
-            curve,
-            {QString::number(number), points.name() + ", " + curve.name(), Segment(s.OA),
-             Segment(s.BOA), Segment(s.AB), Segment(s.BAB), Segment(s.BC), Segment(s.BBC),
-             Number(f.INT1), Number(f.INT2), Number(f.INT3), Point(f.PBX, f.PBY),
-             Point(f.PCX, f.PCY), LineModeText(summary.inputs.line_mode), Number(summary.inputs.Incr),
-             summary.ended_early ? "interrotta da un messaggio" : "completa"}};
+    return {ToQColor(QBColor(summary.colour_index)),
+            ToQColor(QBColor(summary.curve_colour_index)),
+            {QString::number(number), ColoursText(summary), Segment(s.OA), Segment(s.BOA),
+             Segment(s.AB), Segment(s.BAB), Segment(s.BC), Segment(s.BBC), Number(f.INT1),
+             Number(f.INT2), Number(f.INT3), Point(f.PBX, f.PBY), Point(f.PCX, f.PCY),
+             LineModeText(summary.inputs.line_mode), Number(summary.inputs.Incr),
+             OutcomeText(summary)}};
 }
 
 std::vector<LegendRow> MakeLegendRows(const std::vector<PassSummary>& summaries) {

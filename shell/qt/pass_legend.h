@@ -17,10 +17,12 @@
 
 namespace catena {
 
+// Every text that shows a pass (the legend window, its copy, the printed page, a description
+// read aloud) is made here, from its summary.
 struct LegendRow {
-    QColor points;      // A, B and C
-    QColor curve;       // T
-    QStringList cells;  // under LegendHeadings, the first cell naming both colours
+    QColor points;      // A, B and C, as most of the pass's steps drew them
+    QColor curve;       // T, likewise
+    QStringList cells;  // under LegendHeadings, the colours' cell naming them in Italian
 };
 
 QStringList LegendHeadings();

@@ -17,7 +17,11 @@ inline constexpr PlotActionDesign kCopyDrawing{"Copia il disegno", "Ctrl+Shift+C
 inline constexpr PlotActionDesign kSaveDrawing{"Salva il disegno…", "Ctrl+S"};
 inline constexpr PlotActionDesign kPrintDrawing{"Stampa…", "Ctrl+P"};
 inline constexpr PlotActionDesign kPassLegend{"Legenda delle passate", "F2"};
+inline constexpr PlotActionDesign kSaveLesson{"Salva la lezione…", "Ctrl+Shift+S"};
+inline constexpr PlotActionDesign kOpenLesson{"Apri una lezione…", "Ctrl+O"};
 // Checkable: on while the explorer of the last pass is on.
 inline constexpr PlotActionDesign kExplorePass{"Esplora la passata", "Ctrl+E"};
+// Enabled while the drawing has a pass.
+inline constexpr PlotActionDesign kSaveAnimation{"Salva l'animazione…", "Ctrl+Shift+G"};
 
 }  // namespace catena

@@ -5,14 +5,17 @@
 #include "shell/qt/plot_extras.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <array>
 #include <cmath>
 #include <utility>
 
 #include "shell/qt/print_drawing.h"
 #include "shell/qt/save_drawing.h"
+#include "shell/qt/window_shortcuts_first.h"
 
 namespace catena {
 namespace {
@@ -40,6 +43,9 @@ class DrawingMimeData final : public QMimeData {
     DrawingView view_;
 };
 
+// The keys that open the drawing's menu from the keyboard.
+constexpr std::array kMenuKeys{"Shift+F10", "Menu"};
+
 }  // namespace
 
 PlotExtras::PlotExtras(FormWindow& form4, PlotWindow& plot)
@@ -52,13 +58,30 @@ PlotExtras::PlotExtras(FormWindow& form4, PlotWindow& plot)
     DrawingSurface& surface = form4_.Surface();
     surface.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&surface, &QWidget::customContextMenuRequested, this, &PlotExtras::ShowContextMenu);
+    new WindowShortcutsFirst(form4_);
+
+    auto* menu_keys = new QAction(this);
+    for (const char* key : kMenuKeys) {
+        menu_keys->setShortcuts(menu_keys->shortcuts() << QKeySequence(QString::fromUtf8(key),
+                                                                       QKeySequence::PortableText));
+    }
+    menu_keys->setShortcutContext(Qt::WindowShortcut);
+    connect(menu_keys, &QAction::triggered, this, &PlotExtras::ShowContextMenuFromKeyboard);
+    form4_.addAction(menu_keys);
+    // The menu key also comes as a context menu request to the focused control, which would
+    // open a field's own menu beside the drawing's.
+    for (QWidget* control : form4_.findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus) {
+            control->installEventFilter(this);
+        }
+    }
 }
 
 PlotExtras::~PlotExtras() = default;
 
 void PlotExtras::AddAction(QAction& action) {
     // On the plot window alone: the other windows keep their keys, and a focused text field
-    // keeps its own, which it takes before the window's shortcuts.
+    // keeps its editing keys (WindowShortcutsFirst).
     action.setShortcutContext(Qt::WindowShortcut);
     form4_.addAction(&action);
     menu_.addAction(&action);
@@ -81,6 +104,21 @@ void PlotExtras::ShowContextMenu(const QPoint& at) {
         return;
     }
     menu_.popup(surface.mapToGlobal(at));
+}
+
+void PlotExtras::ShowContextMenuFromKeyboard() {
+    // At the control that has the focus, else at the drawing's centre.
+    const QWidget* focus = form4_.focusWidget();
+    const QWidget& at = focus ? *focus : form4_.Surface();
+    menu_.popup(at.mapToGlobal(at.rect().center()));
+}
+
+bool PlotExtras::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void PlotExtras::CopyDrawing() {
@@ -114,7 +152,7 @@ void PlotExtras::PrintDrawing() {
 
 void PlotExtras::ShowLegend() {
     if (!legend_) {
-        legend_ = std::make_unique<LegendWindow>(plot_, &form4_);
+        legend_ = std::make_unique<LegendWindow>(plot_, form4_);
     }
     legend_->show();
     legend_->raise();

@@ -4,7 +4,7 @@
 
 // What the plot window offers beyond its designed controls: the context menu of its drawing (a
 // right-click where no control is) and the same actions as shortcuts of that window alone, so
-// that a text field keeps its own keys. The drawing can be copied, saved, printed, and its
+// that a text field keeps its editing keys. The drawing can be copied, saved, printed, and its
 // passes listed in a legend.
 #pragma once
 
@@ -50,6 +50,13 @@ class PlotExtras : public QObject {
     void ShowLegend();
     // Nullptr until first shown.
     LegendWindow* Legend() { return legend_.get(); }
+
+    // Shift+F10 and the menu key: the menu at the focused control, its entries reached with
+    // the arrows.
+    void ShowContextMenuFromKeyboard();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void ShowContextMenu(const QPoint& at);

@@ -126,7 +126,7 @@ void SetUpPrintedPage(QPagedPaintDevice& device, const DrawingView& view) {
 
 bool PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
                        const std::vector<PassSummary>& summaries, const QString& title,
-                       const ReplayProgress& progress) {
+                       const ReplayedPass& progress) {
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;

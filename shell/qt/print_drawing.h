@@ -30,7 +30,7 @@ void SetUpPrintedPage(QPagedPaintDevice& device, const DrawingView& view);
 // writer. False when nothing could be painted, or the progress stopped it.
 bool PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
                        const std::vector<PassSummary>& summaries,
-                       const QString& title = kPrintedTitle, const ReplayProgress& progress = {});
+                       const QString& title = kPrintedTitle, const ReplayedPass& progress = {});
 
 // The preview, from which the user prints; a failure, printing to a file included, is shown in
 // a message box.

@@ -10,7 +10,9 @@
 
 #include "calibration/calibration_layout.h"
 #include "entry/segment_entry_layout.h"
+#include "plot/lesson_file.h"
 #include "plot/plot_layout.h"
+#include "shell/qt/lesson_dialogs.h"
 #include "shell/title_card_layout.h"
 
 namespace catena {
@@ -36,6 +38,87 @@ Program::~Program() = default;
 
 void Program::Start() {
     Show(FormId::Form1);
+}
+
+void Program::StartWithLesson(const std::string& path) {
+    if (const auto refused = OpenLesson(path)) {
+        ShowLessonMessage(nullptr, *refused);
+        Start();
+    }
+}
+
+std::optional<std::string> Program::SaveLesson(const std::string& path) {
+    Lesson lesson{.Incr = Form2().Incr,
+                  .segment_texts = {},
+                  .segments = Form3().segments,
+                  .Miocolor = Form3().Miocolor,
+                  .plot_texts = {},
+                  .drawing = Form4().Drawing()};
+    QtRuntime& entry = Slot(FormId::Form3)->Runtime();
+    for (std::size_t i = 0; i < kSegmentFields.size(); ++i) {
+        lesson.segment_texts[i] = entry.Text(kSegmentFields[i]);
+    }
+    QtRuntime& plot = Slot(FormId::Form4)->Runtime();
+    for (std::size_t i = 0; i < kPlotFields.size(); ++i) {
+        lesson.plot_texts[i] = plot.Text(kPlotFields[i]);
+    }
+    return SaveLessonFile(lesson, path);
+}
+
+std::optional<std::string> Program::OpenLesson(const std::string& path) {
+    auto opened = OpenLessonFile(path);
+    if (auto* refused = std::get_if<std::string>(&opened)) {
+        return std::move(*refused);
+    }
+    PutLesson(std::move(std::get<Lesson>(opened)));
+    return std::nullopt;
+}
+
+void Program::SaveLessonAsked() {
+    FormWindow& window = Window(FormId::Form4);
+    if (const auto path = AskLessonToSave(&window)) {
+        if (const auto failure = SaveLesson(*path)) {
+            ShowLessonMessage(&window, *failure);
+        }
+    }
+}
+
+void Program::OpenLessonAsked() {
+    FormWindow& window = Window(FormId::Form4);
+    if (const auto path = AskLessonToOpen(&window)) {
+        if (const auto refused = OpenLesson(*path)) {
+            ShowLessonMessage(&window, *refused);
+        }
+    }
+}
+
+void Program::PutLesson(Lesson lesson) {
+    Form2().Incr = lesson.Incr;
+    SegmentEntryWindow& entry = Form3();
+    QtRuntime& entry_runtime = Slot(FormId::Form3)->Runtime();
+    for (std::size_t i = 0; i < kSegmentFields.size(); ++i) {
+        entry_runtime.SetText(kSegmentFields[i], lesson.segment_texts[i]);
+        entry_runtime.SetBackColor(kSegmentFields[i], kWhite);
+    }
+    entry.segments = lesson.segments;
+    entry.Miocolor = lesson.Miocolor;
+    entry.Contr = 1;  // its fields hold the lesson's texts, not the defaults
+
+    PlotWindow& plot = Form4();
+    QtRuntime& plot_runtime = Slot(FormId::Form4)->Runtime();
+    for (std::size_t i = 0; i < kPlotFields.size(); ++i) {
+        plot_runtime.SetText(kPlotFields[i], lesson.plot_texts[i]);
+    }
+    // The scale comes from the window's size on screen: a window not yet there draws the lesson
+    // when its activation comes.
+    const bool on_screen = Window(FormId::Form4).isVisible() &&
+                           !awaiting_screen_[static_cast<std::size_t>(FormId::Form4)];
+    if (on_screen) {
+        plot.AdoptDrawing(std::move(lesson.drawing));
+    } else {
+        plot.AdoptDrawingAtActivation(std::move(lesson.drawing));
+        Show(FormId::Form4);
+    }
 }
 
 void Program::Show(FormId form) {
@@ -117,6 +200,14 @@ FormHost& Program::Ensure(FormId form) {
             plot_extras_ = std::make_unique<PlotExtras>(Slot(form)->Window(), *plot_);
             plot_explorer_ = std::make_unique<StepExplorerView>(Slot(form)->Window(), *plot_);
             plot_extras_->AddAction(plot_explorer_->Action());
+            plot_describer_ =
+                std::make_unique<DrawingDescriber>(Slot(form)->Window().Surface(), *plot_);
+            plot_animation_ = std::make_unique<AnimationSaving>(Slot(form)->Window(), *plot_);
+            plot_extras_->AddAction(plot_animation_->Action());
+            plot_extras_->AddAction(kSaveLesson, [this] { SaveLessonAsked(); });
+            plot_extras_->AddAction(kOpenLesson, [this] { OpenLessonAsked(); });
+            plot_redraw_ = std::make_unique<MessagesAnsweredRuntime>(Slot(form)->Runtime());
+            plot_->SetRedrawRuntime(*plot_redraw_);
             break;
         }
     }

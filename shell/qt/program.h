@@ -12,16 +12,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "calibration/calibration_window.h"
 #include "entry/segment_entry_window.h"
+#include "plot/lesson.h"
 #include "plot/plot_window.h"
+#include "shell/messages_answered_runtime.h"
 #include "shell/qt/activation_tracker.h"
+#include "shell/qt/drawing_description.h"
 #include "shell/qt/focus_watcher.h"
 #include "shell/qt/form_host.h"
 #include "shell/qt/handler_gate.h"
 #include "shell/qt/plot_extras.h"
 #include "shell/qt/qt_runtime.h"
+#include "shell/qt/save_animation.h"
 #include "shell/qt/step_explorer_view.h"
 #include "shell/title_card.h"
 
@@ -37,6 +42,20 @@ class Program final : public Navigator {
 
     // Start-up: the title card alone.
     void Start();
+    // Start-up with a lesson: the plot window alone, whose activation draws the lesson. A lesson
+    // that cannot be opened is reported, and the program starts on the title card.
+    void StartWithLesson(const std::string& path);
+
+    // The lesson of the forms as they stand, written to the file; the message when it was not.
+    std::optional<std::string> SaveLesson(const std::string& path);
+    // The lesson of the file, checked whole, put into the forms: the calibration's factor, the
+    // segment entry's fields, values and colour index, the plot window's fields and its drawing,
+    // drawn anew. Not an activation, and no pass. A lesson refused changes nothing, and its
+    // message is returned.
+    std::optional<std::string> OpenLesson(const std::string& path);
+    // The same, asked with a file dialog over the plot window, a failure said in a message box.
+    void SaveLessonAsked();
+    void OpenLessonAsked();
 
     // Creates the form on first use, shows it and activates it once it is on screen.
     void Show(FormId form) override;
@@ -66,6 +85,7 @@ class Program final : public Navigator {
     QtRuntime& Open(FormId form, const FormLayout& layout, const TitleDocument* document = nullptr);
     void Activate(FormId form);
     std::optional<FormId> FormOf(const QWindow* window) const;
+    void PutLesson(Lesson lesson);
 
     std::function<void()> quit_;
     QObject queued_;  // what the gate hands to the event loop goes with the program
@@ -78,8 +98,11 @@ class Program final : public Navigator {
     std::unique_ptr<CalibrationWindow> calibration_;
     std::unique_ptr<SegmentEntryWindow> entry_;
     std::unique_ptr<PlotWindow> plot_;
-    std::unique_ptr<PlotExtras> plot_extras_;          // goes before the plot window it serves
-    std::unique_ptr<StepExplorerView> plot_explorer_;  // goes before the plot window
+    std::unique_ptr<PlotExtras> plot_extras_;               // goes before the plot window it serves
+    std::unique_ptr<StepExplorerView> plot_explorer_;       // goes before the plot window
+    std::unique_ptr<DrawingDescriber> plot_describer_;      // goes before the plot window
+    std::unique_ptr<AnimationSaving> plot_animation_;       // goes before the plot window
+    std::unique_ptr<MessagesAnsweredRuntime> plot_redraw_;  // what a lesson is drawn through
     FocusWatcher focus_watcher_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "shell/qt/runtime_directory.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -26,13 +27,14 @@ void RemoveOnSignal(int signal) {
     std::raise(signal);
 }
 
-}  // namespace
+// Qt takes a directory that belongs to the user, as XDG_RUNTIME_DIR names it.
+bool UsersDirectory(const char* path) {
+    struct stat status {};
+    return path != nullptr && path[0] != '\0' && stat(path, &status) == 0 &&
+           S_ISDIR(status.st_mode) && status.st_uid == geteuid();
+}
 
-void ProvidePrivateRuntimeDirectory() {
-    const char* given = std::getenv("XDG_RUNTIME_DIR");
-    if ((given != nullptr && given[0] != '\0') || private_directory[0] != '\0') {
-        return;
-    }
+void MakePrivateRuntimeDirectory() {
     std::error_code error;
     const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
     std::string pattern = (error ? std::filesystem::path("/tmp") : temporary) / "catena-XXXXXX";
@@ -45,6 +47,31 @@ void ProvidePrivateRuntimeDirectory() {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         std::signal(signal, RemoveOnSignal);
     }
+}
+
+// D-Bus finds the session bus at DBUS_SESSION_BUS_ADDRESS, else at "bus" in the runtime
+// directory, else launches one. An address of a kind that D-Bus does not know fails at once.
+void LaunchNoSessionBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address != nullptr && address[0] != '\0') {
+        return;
+    }
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    struct stat status {};
+    if (runtime != nullptr && stat((std::string(runtime) + "/bus").c_str(), &status) == 0 &&
+        S_ISSOCK(status.st_mode)) {
+        return;
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
+}  // namespace
+
+void ProvidePrivateRuntimeDirectory() {
+    if (!UsersDirectory(std::getenv("XDG_RUNTIME_DIR")) && private_directory[0] == '\0') {
+        MakePrivateRuntimeDirectory();
+    }
+    LaunchNoSessionBus();
 }
 
 void RemovePrivateRuntimeDirectory() {

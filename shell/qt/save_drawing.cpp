@@ -75,6 +75,24 @@ const char* ExtensionOf(DrawingFormat format) {
     return kExtensions[static_cast<std::size_t>(format)];
 }
 
+// The folder of the last drawing saved in this run.
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
+// The dialog starts there, else in the pictures folder, else at home: never in the folder that
+// the program happened to start in.
+QString StartFolder() {
+    for (const QString& folder :
+         {LastFolder(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+            return folder;
+        }
+    }
+    return QDir::homePath();
+}
+
 }  // namespace
 
 QStringList DrawingFilters() {
@@ -90,7 +108,7 @@ SaveTarget ChooseSaveTarget(const QString& path, const QString& filter) {
 }
 
 std::optional<QString> WriteDrawing(const DrawingView& view, const SaveTarget& target, int scale,
-                                    const ReplayProgress& progress) {
+                                    const ReplayedPass& progress) {
     switch (target.format) {
         case DrawingFormat::Png:
             return SavePng(view, scale, target.path, progress);
@@ -103,8 +121,7 @@ std::optional<QString> WriteDrawing(const DrawingView& view, const SaveTarget& t
 }
 
 void SaveDrawingAsked(QWidget* parent, const DrawingView& view) {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QFileDialog dialog(parent, kDialogTitle, QDir(folder).filePath(kSuggestedName),
+    QFileDialog dialog(parent, kDialogTitle, QDir(StartFolder()).filePath(kSuggestedName),
                        DrawingFilters().join(";;"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -128,6 +145,7 @@ void SaveDrawingAsked(QWidget* parent, const DrawingView& view) {
         return;
     }
     const QString chosen = dialog.selectedFiles().constFirst();
+    LastFolder() = QFileInfo(chosen).absolutePath();
     const SaveTarget target = ChooseSaveTarget(chosen, dialog.selectedNameFilter());
     // Another extension than the three was kept, and the filter's added after it.
     if (target.path != chosen && QFileInfo::exists(target.path) &&

@@ -40,7 +40,7 @@ SaveTarget ChooseSaveTarget(const QString& path, const QString& filter);
 
 // Writes the file; an Italian message naming the file and the reason when that fails.
 std::optional<QString> WriteDrawing(const DrawingView& view, const SaveTarget& target, int scale,
-                                    const ReplayProgress& progress = {});
+                                    const ReplayedPass& progress = {});
 
 // The dialog, then the file written; a failure shown in a message box titled as the program's.
 void SaveDrawingAsked(QWidget* parent, const DrawingView& view);

@@ -5,9 +5,11 @@
 #include "shell/qt/step_explorer_view.h"
 
 #include <QMouseEvent>
+#include <QStringList>
 #include <QWheelEvent>
 #include <array>
 
+#include "plot/step_figure.h"
 #include "shell/qt/plot_actions.h"
 #include "shell/qt/step_overlay.h"
 
@@ -34,12 +36,22 @@ const std::array<ExplorerKey, 8> kExplorerKeys{{
     {QKeySequence(Qt::Key_Escape), [](StepExplorer& e) { e.TurnOff(); }, false},
 }};
 
+// The caption's lines as one text, as assistive tools read it.
+QString CaptionText(const PassRecord& pass, int step) {
+    QStringList lines;
+    for (const std::string& line : FigureOfStep(pass, step).caption) {
+        lines << QString::fromStdString(line);
+    }
+    return lines.join(". ");
+}
+
 }  // namespace
 
 StepExplorerView::StepExplorerView(FormWindow& window, PlotWindow& plot)
     : window_(window),
       explorer_(plot, [this] { Follow(); }),
-      action_(QString::fromUtf8(kExplorePass.text)) {
+      action_(QString::fromUtf8(kExplorePass.text)),
+      caption_(new StepCaption(window.Surface())) {
     action_.setShortcut(
         QKeySequence(QString::fromUtf8(kExplorePass.shortcut), QKeySequence::PortableText));
     action_.setShortcutContext(Qt::WindowShortcut);
@@ -68,6 +80,7 @@ StepExplorerView::~StepExplorerView() {
     if (shown_step_) {
         window_.Surface().SetOverlay({});
     }
+    delete caption_.data();
 }
 
 void StepExplorerView::Follow() {
@@ -92,6 +105,7 @@ void StepExplorerView::Follow() {
             Overlay(), step ? std::optional(PlacedFigure{FigureOfStep(explorer_.Pass(), *step),
                                                          explorer_.Pass().origin})
                             : std::nullopt);
+        caption_->SetText(step ? CaptionText(explorer_.Pass(), *step) : QString());
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QObject>
+#include <QPointer>
 #include <QShortcut>
 #include <QTimer>
 #include <memory>
@@ -18,6 +19,7 @@
 
 #include "plot/plot_window.h"
 #include "plot/step_explorer.h"
+#include "shell/qt/accessible_objects.h"
 #include "shell/qt/drawing_export.h"
 #include "shell/qt/form_window.h"
 
@@ -40,6 +42,8 @@ class StepExplorerView final : public QObject {
     QAction& Action() { return action_; }
     StepExplorer& Explorer() { return explorer_; }
     const QTimer& Player() const { return player_; }
+    // What assistive tools read of the step shown: its caption; empty while off.
+    const StepCaption& Caption() const { return *caption_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +62,8 @@ class StepExplorerView final : public QObject {
     QTimer player_;
     std::optional<int> shown_step_;  // the step whose figure the surface shows
     int wheel_angle_ = 0;            // eighths of a degree not yet turned into steps
+    // The shown step's caption for assistive tools, on the drawing surface.
+    QPointer<StepCaption> caption_;
 };
 
 }  // namespace catena

@@ -9,7 +9,10 @@
 #include <QGuiApplication>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "plot/step_figure.h"
 #include "shell/step_figure_style.h"
@@ -87,19 +90,24 @@ class FigurePainter {
     // logical pixels scaled by it, so that any device shows what the screen shows at that
     // pixel ratio, text metrics included.
     FigurePainter(QPainter& painter, const QTransform& user_to_device, const PassOrigin& origin,
-                  double k)
+                  double k, OverlayEdges edges)
         : painter_(painter),
           user_to_logical_(user_to_device * QTransform::fromScale(1 / k, 1 / k)),
           origin_(origin),
-          k_(k) {
+          k_(k),
+          smooth_(edges == OverlayEdges::Smooth) {
         font_ = QGuiApplication::font();
         font_.setPixelSize(kTextPixels);
+        if (!smooth_) {
+            font_.setStyleStrategy(QFont::NoAntialias);
+        }
     }
 
-    void Paint(const StepFigure& figure) {
+    void Paint(const StepFigure& figure, const std::vector<FigureLabel>& labels) {
         painter_.save();
         painter_.scale(k_, k_);
-        painter_.setRenderHint(QPainter::Antialiasing, true);
+        painter_.setRenderHint(QPainter::Antialiasing, smooth_);
+        painter_.setRenderHint(QPainter::TextAntialiasing, smooth_);
         painter_.setBrush(Qt::NoBrush);
         for (const FigureSegment& segment : figure.segments) {
             painter_.setPen(StrokePen(segment.stroke));
@@ -108,8 +116,9 @@ class FigurePainter {
         for (const FigureMark& mark : figure.marks) {
             Mark(mark);
         }
-        for (const FigureMark& mark : figure.marks) {
-            Label(mark);
+        std::vector<QRectF> taken;
+        for (const FigureLabel& label : labels) {
+            Label(label, taken);
         }
         Caption(figure.caption);
         painter_.restore();
@@ -130,14 +139,44 @@ class FigurePainter {
         painter_.drawEllipse(Logical(mark.at), radius, radius);
     }
 
-    // Above and to the right of the point, on a halo that keeps it legible over any drawing.
-    void Label(const FigureMark& mark) {
+    // With hard edges nothing shows through the halo either.
+    QColor Halo() const {
+        QColor halo = kStepOverlayColours.halo;
+        if (!smooth_) {
+            halo.setAlpha(255);
+        }
+        return halo;
+    }
+
+    // Above and to the right of the point, else at another of its corners where that one is
+    // taken by an earlier label; on a halo that keeps it legible over any drawing.
+    void Label(const FigureLabel& label, std::vector<QRectF>& taken) {
+        const QString name = QString::fromStdString(label.text);
+        const QFontMetricsF metrics(font_, painter_.device());
+        const double width = metrics.horizontalAdvance(name);
+        const double below = kLabelOffset + metrics.ascent();
+        const std::array<QPointF, 4> corners{{{kLabelOffset, -kLabelOffset},
+                                              {kLabelOffset, below},
+                                              {-kLabelOffset - width, -kLabelOffset},
+                                              {-kLabelOffset - width, below}}};
+        const QPointF at = Logical(label.at);
         QPainterPath text;
-        text.addText(Logical(mark.at) + QPointF(kLabelOffset, -kLabelOffset), font_,
-                     QString::fromUtf8(PointName(mark.point).data(),
-                                       static_cast<qsizetype>(PointName(mark.point).size())));
-        painter_.strokePath(text, QPen(kStepOverlayColours.halo, kHaloWidth, Qt::SolidLine,
-                                       Qt::RoundCap, Qt::RoundJoin));
+        for (const QPointF& corner : corners) {
+            QPainterPath candidate;
+            candidate.addText(at + corner, font_, name);
+            const QRectF box = candidate.boundingRect().adjusted(-1, -1, 1, 1);
+            const bool free = std::none_of(taken.begin(), taken.end(),
+                                           [&](const QRectF& t) { return t.intersects(box); });
+            if (text.isEmpty() || free) {
+                text = candidate;
+            }
+            if (free) {
+                break;
+            }
+        }
+        taken.push_back(text.boundingRect());
+        painter_.strokePath(text,
+                            QPen(Halo(), kHaloWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter_.fillPath(text, kStepOverlayColours.text);
     }
 
@@ -156,7 +195,7 @@ class FigurePainter {
         const QRectF box(corner.x() + kCaptionMargin, corner.y() - kCaptionMargin - height,
                          width + 2 * kCaptionPadding, height);
         painter_.setPen(QPen(kStepOverlayColours.chain, 1));
-        painter_.setBrush(kStepOverlayColours.halo);
+        painter_.setBrush(Halo());
         painter_.drawRect(box);
         painter_.setPen(kStepOverlayColours.text);
         for (int i = 0; i < texts.size(); ++i) {
@@ -171,19 +210,31 @@ class FigurePainter {
     QTransform user_to_logical_;
     const PassOrigin& origin_;
     double k_;
+    bool smooth_;
     QFont font_;
 };
 
 }  // namespace
 
-DrawingOverlay StepOverlay(const PassRecord& pass, int step, const UserScale& scale) {
-    return [figure = FigureOfStep(pass, step), origin = pass.origin, scale](
-               QPainter& painter, const QTransform& user_to_device) {
+DrawingOverlay StepOverlay(const PassRecord& pass, int step, const UserScale& scale,
+                           OverlayEdges edges) {
+    StepFigure figure = FigureOfStep(pass, step);
+    std::vector<FigureLabel> labels =
+        LabelsOfMarks(figure.marks, {scale.pixels_per_unit_x, scale.pixels_per_unit_y});
+    return [figure = std::move(figure), labels = std::move(labels), origin = pass.origin, scale,
+            edges](QPainter& painter, const QTransform& user_to_device) {
         // Device pixels to one logical pixel of the window.
         const double k = user_to_device.m11() / scale.pixels_per_unit_x;
-        FigurePainter(painter, user_to_device, origin, std::isfinite(k) && k > 0 ? k : 1)
-            .Paint(figure);
+        FigurePainter(painter, user_to_device, origin, std::isfinite(k) && k > 0 ? k : 1, edges)
+            .Paint(figure, labels);
     };
+}
+
+std::vector<QColor> StepOverlayOpaqueColours() {
+    const StepOverlayColours& c = kStepOverlayColours;
+    QColor halo = c.halo;
+    halo.setAlpha(255);
+    return {c.chain, c.first_level, c.second_level, c.curve_point, c.chain_point, c.text, halo};
 }
 
 }  // namespace catena

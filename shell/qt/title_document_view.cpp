@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
 #include "shell/qt/form_fonts.h"
 #include "shell/qt/qt_text.h"
@@ -17,6 +18,17 @@ TitleDocumentView::TitleDocumentView(const TitleDocument& document, QWidget* par
     : QWidget(parent), document_(document) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    // Its text, for assistive tools: the page is only painted.
+    QStringList lines;
+    for (const DocumentLine& line : document_.lines) {
+        QString text;
+        for (const DocumentRun& run : line.runs) {
+            text += ToQString(run.text);
+        }
+        lines << text.simplified();
+    }
+    lines.removeAll(QString());
+    setAccessibleName(lines.join('\n'));
 }
 
 void TitleDocumentView::paintEvent(QPaintEvent* /*event*/) {

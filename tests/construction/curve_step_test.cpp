@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -196,6 +197,70 @@ TEST(CurveStep, ZeroIncrementsKeepEachSegmentExactlyAtItsAngle) {
     }
 }
 
+struct PinnedFactor {
+    const char* name;
+    PassFields fields;
+    double sweep_angle;
+    StepPoint point;  // the point that the factor turns
+    Point at;
+};
+
+class StepAngleFactorPrecision : public ::testing::TestWithParam<PinnedFactor> {};
+
+// The angle factor is the sine, taken in double precision, of P1 times A2 formed in single
+// precision. Formed in double, or its sine taken in single, the factor moves by 1e-8 or more and
+// the point by far more than the four last bits that the comparison allows.
+TEST_P(StepAngleFactorPrecision, PinsThePointToItsLastBits) {
+    const PinnedFactor& c = GetParam();
+    const StepPoints step = Step(c.sweep_angle, c.fields);
+    ASSERT_EQ(step.inside, kStepPointCount);
+    EXPECT_DOUBLE_EQ(step.Point(c.point).x, c.at.x);
+    EXPECT_DOUBLE_EQ(step.Point(c.point).y, c.at.y);
+}
+
+// Worked for each: A2, the product P1 * A2 as a float, and its sine as a double.
+INSTANTIATE_TEST_SUITE_P(
+    DefaultChain, StepAngleFactorPrecision,
+    ::testing::Values(
+        // A2 = 60, P1 * A2 = 0x1.0c1524p+0 (1.04719758), factor 0.86602541835490165.
+        PinnedFactor{
+            "OAAt60", {.INT1 = 2}, 30, StepPoint::A, {28.977597395739004, 31.769463690647243}},
+        // A2 = -135, P1 * A2 = -0x1.2d97c8p+1 (-2.3561945), factor -0.70710677697046564.
+        PinnedFactor{"ABAtMinus135",
+                     {.INT2 = -3},
+                     45,
+                     StepPoint::B,
+                     {124.16737993232348, 96.35080836191743}},
+        // 0.7 * 77.5 = 54.25, A2 = 54, P1 * A2 = 0x1.e28c72p-1 (0.942477763),
+        // factor 0.80901697475596202.
+        PinnedFactor{
+            "BCAt54", {.INT3 = 0.7}, 77.5, StepPoint::C, {83.470109817853455, 52.027635975876223}},
+        // All three at sweep 61: -1.5 * 61 = -91.5 rounds to A2 = -92 (half to even),
+        // P1 * A2 = -0x1.9b0f58p+0, factor -0.99939082823325232; 4 * 61 = 244,
+        // P1 * A2 = 0x1.108cf6p+2, factor -0.89879413308755984; -6 * 61 = -366,
+        // P1 * A2 = -0x1.98d37p+2, factor -0.1045285214972714. T combines all three.
+        PinnedFactor{"AllThreeA",
+                     {.INT1 = -1.5, .INT2 = 4, .INT3 = -6},
+                     61,
+                     StepPoint::A,
+                     {43.178890610084196, -61.589161328022129}},
+        PinnedFactor{"AllThreeB",
+                     {.INT1 = -1.5, .INT2 = 4, .INT3 = -6},
+                     61,
+                     StepPoint::B,
+                     {138.62916796417636, 110.70721530683036}},
+        PinnedFactor{"AllThreeC",
+                     {.INT1 = -1.5, .INT2 = 4, .INT3 = -6},
+                     61,
+                     StepPoint::C,
+                     {210.81530383526501, -2.6849449346451415}},
+        PinnedFactor{"AllThreeT",
+                     {.INT1 = -1.5, .INT2 = 4, .INT3 = -6},
+                     61,
+                     StepPoint::T,
+                     {192.34814815078744, 21.258254170556469}}),
+    [](const ::testing::TestParamInfo<PinnedFactor>& info) { return info.param.name; });
+
 struct BorderCase {
     const char* name;
     PassFields fields;
@@ -355,6 +420,62 @@ TEST(CurveStep, RandomStepsCountInsideAndOutsideByTheRule) {
                 ASSERT_TRUE(inside(p.x, kOrigin.CX) && !inside(p.y, kOrigin.CY)) << i;
             }
         }
+    }
+}
+
+// de Casteljau's construction against the Bernstein form of the quadratic Bézier curve, over
+// many random chains, fields and steps in a field that holds them all: T is
+// (1 - t)^2 A + 2t(1 - t) B + t^2 C, L1 lies on the segment AB and L2 on BC.
+TEST(CurveStep, DeCasteljauIsTheBernsteinFormWithL1AndL2OnTheirSegments) {
+    std::mt19937 random(20260105);
+    std::uniform_real_distribution<double> length(-250, 250);
+    std::uniform_real_distribution<double> angle(-360, 360);
+    std::uniform_real_distribution<double> increment(-5, 5);
+    std::uniform_real_distribution<double> sweep(0, 90);
+    const PassOrigin everywhere{.P1 = kP1, .CX = 1e6, .CY = 1e6};
+    auto minus = [](const ModelPoint& p, const ModelPoint& q) {
+        return ModelPoint{p.x - q.x, p.y - q.y};
+    };
+    auto dot = [](const ModelPoint& p, const ModelPoint& q) { return p.x * q.x + p.y * q.y; };
+    auto cross = [](const ModelPoint& p, const ModelPoint& q) { return p.x * q.y - p.y * q.x; };
+    // On the segment from p to q: collinear with it, and between its ends, to within a few
+    // rounding errors of the coordinates' size.
+    auto on_segment = [&](const ModelPoint& point, const ModelPoint& p, const ModelPoint& q,
+                          double tolerance) {
+        const ModelPoint along = minus(q, p);
+        const ModelPoint to = minus(point, p);
+        const double length2 = dot(along, along);
+        return std::fabs(cross(along, to)) <= tolerance * std::sqrt(length2) &&
+               dot(along, to) >= -tolerance * std::sqrt(length2) &&
+               dot(along, to) <= length2 + tolerance * std::sqrt(length2);
+    };
+    for (int i = 0; i < 10000; ++i) {
+        const PassChain chain =
+            ChainFromRecord(Record(length(random), angle(random), length(random), angle(random),
+                                   length(random), angle(random)),
+                            kP1);
+        const PassFields fields{.INT1 = increment(random),
+                                .INT2 = increment(random),
+                                .INT3 = increment(random),
+                                .PBX = length(random),
+                                .PBY = length(random),
+                                .PCX = length(random),
+                                .PCY = length(random)};
+        const double sweep_angle = sweep(random);
+        const double t = SweepFactor(kP1, sweep_angle);
+        const StepPoints step = CurveStep(sweep_angle, t, chain, fields, everywhere);
+        ASSERT_EQ(step.inside, kStepPointCount) << i;
+        const double size =
+            std::max({std::fabs(step.A.x), std::fabs(step.A.y), std::fabs(step.B.x),
+                      std::fabs(step.B.y), std::fabs(step.C.x), std::fabs(step.C.y), 1.0});
+        const double tolerance = 8 * std::numeric_limits<double>::epsilon() * size;
+        const double u = 1 - t;
+        const ModelPoint bernstein{u * u * step.A.x + 2 * t * u * step.B.x + t * t * step.C.x,
+                                   u * u * step.A.y + 2 * t * u * step.B.y + t * t * step.C.y};
+        EXPECT_NEAR(step.T.x, bernstein.x, tolerance) << i;
+        EXPECT_NEAR(step.T.y, bernstein.y, tolerance) << i;
+        EXPECT_TRUE(on_segment(step.L1, step.A, step.B, tolerance)) << i;
+        EXPECT_TRUE(on_segment(step.L2, step.B, step.C, tolerance)) << i;
     }
 }
 

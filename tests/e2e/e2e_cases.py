@@ -173,9 +173,11 @@ SAVE_DIALOG = "Salva il disegno"
 PRINT_PREVIEW = "Stampa il disegno"
 # The entries of the drawing's context menu, in order, and their shortcuts.
 MENU = ["Copia il disegno", "Salva il disegno…", "Stampa…", "Legenda delle passate",
-        "Esplora la passata"]
+        "Esplora la passata", "Salva l'animazione…", "Salva la lezione…", "Apri una lezione…"]
 SHORTCUTS = {"Copia il disegno": "ctrl+shift+c", "Salva il disegno…": "ctrl+s",
-             "Stampa…": "ctrl+p", "Legenda delle passate": "F2", "Esplora la passata": "ctrl+e"}
+             "Stampa…": "ctrl+p", "Legenda delle passate": "F2", "Esplora la passata": "ctrl+e",
+             "Salva l'animazione…": "ctrl+shift+g", "Salva la lezione…": "ctrl+shift+s",
+             "Apri una lezione…": "ctrl+o"}
 
 
 def drawing_spot(form4):
@@ -227,11 +229,19 @@ def plot_outputs(case):
         def shortcut(entry):
             return lambda: xdesk.key(SHORTCUTS[entry])
 
-        # The legend, from the menu and from F2; switching back to the plot window while it is
-        # open is no activation either.
-        open_and_close(LEGEND, lambda: from_menu(LEGEND, picture=True), ["alt+F4"], "legend")
+        # The legend, from the menu and from F2, closed by its keys and by the window manager;
+        # it opens clear of the plot window's controls, and switching back to the plot window
+        # while it is open is no activation either.
+        open_and_close(LEGEND, lambda: from_menu(LEGEND, picture=True), ["Escape"], "legend")
+        open_and_close(LEGEND, shortcut(LEGEND), ["ctrl+w"])
         shortcut(LEGEND)()
         legend = xdesk.wait_until(lambda: run.windows(LEGEND), 10, "the legend")[0]
+        left, top, width, height = framed_area(legend)
+        for control in designed.controls(form4.form):
+            c_left, c_top, c_width, c_height = form4.rect(control)
+            assert (left + width <= c_left or c_left + c_width <= left or
+                    top + height <= c_top or c_top + c_height <= top), \
+                f"the legend at {framed_area(legend)} covers {control}"
         run.activate(form4)
         assert plot.default_points_stay(1.0), "a switch from the legend started a curve pass"
         xdesk.activate(legend)

@@ -151,6 +151,8 @@ class Image:
         return tuple(self.data[at:at + 3])
 
     def crop(self, x, y, width, height):
+        # What lies beyond the screen is left out.
+        width, height = min(width, self.width - x), min(height, self.height - y)
         rows = [self.data[3 * ((y + row) * self.width + x):3 * ((y + row) * self.width + x + width)]
                 for row in range(height)]
         return Image(width, height, b"".join(rows))

@@ -4,24 +4,23 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The Debian package as a school's technician installs it: on a minimal Debian 12 root,
-# "apt-get install ./catena_*.deb" installs it with what it depends on; the installed program
-# starts to its title card on the X server that DISPLAY names; "dpkg -L catena" lists the desktop
-# entry, the icon and the metadata; "apt-get purge catena" leaves none of its files behind.
-# Needs root (chroot, mount), network access to the Debian mirror, and a minimal Debian 12 root
-# as a tar file (CATENA_DEBIAN_ROOT_TAR), which debootstrap makes when it is missing.
-# Usage: debian_package_test.sh BUILD_DIR APPLICATION_ID
+# The Debian package as a packager makes it and a school's technician installs it. On a minimal
+# Debian 12 root, a clean clone of the sources' last commit gets its build dependencies from
+# mk-build-deps and is built by "dpkg-buildpackage -us -uc -b"; lintian passes the .changes with
+# no error or warning. On a second such root, "apt-get install ./catena_*.deb" installs it with
+# what it depends on, and nothing that the build needed; the installed program starts to its
+# title card on the X server that DISPLAY names; "dpkg -L catena" lists the desktop entry, the
+# icon, the metadata and the compressed manual pages; "apt-get purge catena" leaves none of its
+# files behind.
+# Needs root (chroot, mount), network access to the Debian mirror, git and lintian, and a minimal
+# Debian 12 root as a tar file (CATENA_DEBIAN_ROOT_TAR), which debootstrap makes when missing.
+# Usage: debian_package_test.sh SOURCE_DIR APPLICATION_ID
 set -euo pipefail
-build=$(realpath "$1")
+source=$(realpath "$1")
 id=$2
-cache=${CATENA_DEBIAN_ROOT_TAR:-/tmp/catena-fresh-root.tar}
+cache=${CATENA_DEBIAN_ROOT_TAR:-/tmp/catena-package-root.tar}
 [ "$(id -u)" -eq 0 ] || { echo "the package test needs root" >&2; exit 1; }
 : "${DISPLAY:?the package test needs DISPLAY, the X server to start the program on}"
-
-rm -f "$build"/catena_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(echo "$build"/catena_*.deb)
-[ -f "$deb" ] || { echo "cpack made no package in $build" >&2; exit 1; }
 
 mirror=$(awk '/^URIs:/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources)
 if [ ! -f "$cache" ]; then
@@ -31,22 +30,29 @@ if [ ! -f "$cache" ]; then
     tar -C "$base" -cf "$cache" . && rm -rf "$base"
 fi
 
-root=$(mktemp -d /tmp/catena-package.XXXX)
+roots=()
 program=
 cleanup() {
     [ -n "$program" ] && kill "$program" 2>/dev/null
-    umount -l "$root/tmp" "$root/dev" "$root/proc" 2>/dev/null || true
-    rm -rf "$root"
+    for root in "${roots[@]}"; do
+        umount -l "$root/tmp" "$root/dev" "$root/proc" 2>/dev/null || true
+        rm -rf "$root" "$root".*.log
+    done
 }
 trap cleanup EXIT
-tar -C "$root" -xf "$cache"
-cp /etc/resolv.conf "$root/etc/resolv.conf"
-cp /etc/apt/sources.list.d/debian.sources "$root/etc/apt/sources.list.d/" && \
-    rm -f "$root/etc/apt/sources.list"
-mount -t proc proc "$root/proc"
-mount --rbind /dev "$root/dev"
-mount -t tmpfs tmpfs "$root/tmp"
-cp "$deb" "$root/root/"
+
+# A fresh root from the tar file, with the machine's mirror and name servers, in $root.
+new_root() {
+    root=$(mktemp -d "/tmp/catena-package-$1.XXXX")
+    roots+=("$root")
+    tar -C "$root" -xf "$cache"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    cp /etc/apt/sources.list.d/debian.sources "$root/etc/apt/sources.list.d/" &&
+        rm -f "$root/etc/apt/sources.list"
+    mount -t proc proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    mount -t tmpfs tmpfs "$root/tmp"
+}
 
 # A command in the root, with a clean environment as on a freshly installed machine.
 in_root() {
@@ -59,20 +65,52 @@ fail() {
     exit 1
 }
 
-echo "installing $(basename "$deb") on a minimal Debian 12 root"
-in_root apt-get update -q >/dev/null 2>&1 || fail "apt-get update"
-in_root bash -c 'cd /root && apt-get install -y -q ./catena_*.deb' >"$root.apt.log" 2>&1 ||
-    { cat "$root.apt.log" >&2; fail "apt-get install ./catena_*.deb"; }
-rm -f "$root.apt.log"
+# A command in the root and its output in a log, shown only when it fails.
+logged() {
+    local what=$1
+    shift
+    in_root "$@" >"$root.step.log" 2>&1 || { cat "$root.step.log" >&2; fail "$what"; }
+}
+
+new_root build
+echo "building the package from a clean clone on a minimal Debian 12 root"
+git clone -q "$source" "$root/root/catena"
+logged "apt-get update" apt-get update -q
+logged "installing the packaging tools" \
+    apt-get install -y -q --no-install-recommends build-essential devscripts equivs
+logged "mk-build-deps" bash -c 'cd /root && mk-build-deps -i -r \
+    -t "apt-get -y -q --no-install-recommends" catena/debian/control'
+logged "dpkg-buildpackage -us -uc -b" bash -c 'cd /root/catena && dpkg-buildpackage -us -uc -b'
+changes=$(echo "$root"/root/catena_*.changes)
+[ -f "$changes" ] || fail "dpkg-buildpackage made no .changes in /root"
+lintian --fail-on error,warning "$changes" 2>/dev/null || fail "lintian $(basename "$changes")"
+packages=$(mktemp -d /tmp/catena-debs.XXXX)
+cp "$root"/root/catena_*.deb "$packages/"
+deb=$(echo "$packages"/catena_*.deb)
+build_root=$root
+
+new_root install
+mv "$deb" "$root/root/" && rm -rf "$packages"
+deb=$root/root/$(basename "$deb")
+echo "installing $(basename "$deb") on another minimal Debian 12 root"
+logged "apt-get update" apt-get update -q
+logged "apt-get install ./catena_*.deb" bash -c 'cd /root && apt-get install -y -q ./catena_*.deb'
+in_root dpkg-query -W -f='${Status}\n' qt6-base-dev 2>/dev/null | grep -q 'install ok installed' &&
+    fail "installing the package installed qt6-base-dev, a build dependency"
+# The build's root is no longer needed: its space goes back before the program starts.
+umount -l "$build_root/tmp" "$build_root/dev" "$build_root/proc" && rm -rf "$build_root"
 
 listed=$(in_root dpkg -L catena)
 for path in /usr/bin/catena /usr/bin/catena-trace "/usr/share/applications/$id.desktop" \
     "/usr/share/icons/hicolor/scalable/apps/$id.svg" "/usr/share/icons/hicolor/48x48/apps/$id.png" \
-    "/usr/share/metainfo/$id.metainfo.xml" /usr/share/man/man1/catena.1; do
+    "/usr/share/metainfo/$id.metainfo.xml" /usr/share/man/man1/catena.1.gz \
+    /usr/share/man/man1/catena-trace.1.gz /usr/share/doc/catena/copyright; do
     grep -qx "$path" <<<"$listed" || fail "dpkg -L catena does not list $path"
 done
 in_root catena --version | grep -qx "Catena $(dpkg-deb -f "$deb" Version)" ||
     fail "the installed catena --version does not give the package's version"
+in_root catena --version | grep -q "^License GPLv3+: GNU GPL version 3 or later " ||
+    fail "the installed catena --version does not name its licence"
 
 # The X server's socket is an abstract one, which the root shares with the machine. chroot and
 # env hand their process on to catena, whose id this is.

@@ -117,18 +117,21 @@ TEST(DrawingModel, ProgressIsToldAfterEachPassAndStopsTheReplay) {
     s.Click(form4::Command5);
     std::vector<std::size_t> told;
     RecordingRuntime target;
-    EXPECT_FALSE(ReplayDrawing(s.window.Drawing().Entries(), target, [&](std::size_t passes) {
-        told.push_back(passes);
-        return passes < 2;
-    }));
+    EXPECT_FALSE(ReplayDrawing(s.window.Drawing().Entries(), target,
+                               [&](const PassInputs&, const PassRecord& pass, std::size_t passes) {
+                                   EXPECT_EQ(pass.step_count, 181);
+                                   told.push_back(passes);
+                                   return passes < 2;
+                               }));
     EXPECT_EQ(told, (std::vector<std::size_t>{1, 2}));
     // The axes and two passes of 181 steps, six points each; not the third.
     EXPECT_EQ(target.CallsOf(Kind::PSet).size(), 2u * 181 * 6);
     told.clear();
-    EXPECT_TRUE(ReplayDrawing(s.window.Drawing().Entries(), target, [&](std::size_t passes) {
-        told.push_back(passes);
-        return true;
-    }));
+    EXPECT_TRUE(ReplayDrawing(s.window.Drawing().Entries(), target,
+                              [&](const PassInputs&, const PassRecord&, std::size_t passes) {
+                                  told.push_back(passes);
+                                  return true;
+                              }));
     EXPECT_EQ(told, (std::vector<std::size_t>{1, 2, 3}));
 }
 

@@ -453,10 +453,14 @@ TEST(PlotWindow, SummariesDescribeEachPassSinceTheDrawingWasCleared) {
     EXPECT_EQ(first.inputs.fields.PCY, -3);
     EXPECT_EQ(first.inputs.line_mode, LineMode::None);
     EXPECT_EQ(first.inputs.Incr, 0.53);
-    // The pass that reaches 14 draws its first step in 14, T in 15.
-    EXPECT_EQ(first.colour_index, 14);
-    EXPECT_EQ(first.curve_colour_index, 15);
+    // The pass that reaches 14 draws its first step in 14, T in 15, and wraps: its other 180
+    // steps are drawn in 1, T in 2.
+    EXPECT_EQ(first.colour_index, 1);
+    EXPECT_EQ(first.curve_colour_index, 2);
+    EXPECT_EQ(first.first_colour_index, 14);
+    EXPECT_EQ(first.first_curve_colour_index, 15);
     EXPECT_FALSE(first.ended_early);
+    EXPECT_EQ(first.steps_outside, 0);
 
     EXPECT_EQ(summaries[1].inputs.line_mode, LineMode::FirstLevel);
     EXPECT_EQ(summaries[1].colour_index, 2);
@@ -466,12 +470,81 @@ TEST(PlotWindow, SummariesDescribeEachPassSinceTheDrawingWasCleared) {
     EXPECT_EQ(summaries[2].inputs.line_mode, LineMode::SecondLevel);
     EXPECT_EQ(summaries[2].inputs.fields.INT3, 400);
     EXPECT_TRUE(summaries[2].ended_early);
+    // An increment too large ends the pass with no point outside.
+    EXPECT_EQ(summaries[2].steps_outside, 0);
     EXPECT_TRUE(plot.window.LastPass().EndedEarly());
     EXPECT_EQ(plot.window.LastPass().step_count, 165);
 
     plot.Click(form4::Command2);
     ASSERT_EQ(plot.window.Summaries().size(), 1u);
     EXPECT_EQ(plot.window.Summaries()[0].colour_index, 4);
+}
+
+// From colour 0 the palette wraps in every 13th pass: pass 14 reaches 14 at its first step and
+// draws the rest in 1; the passes before and after it keep one colour throughout.
+TEST(PlotWindow, SummaryTakesTheColoursOfMostStepsWhereThePaletteWraps) {
+    PlotFixture plot;
+    plot.Activate();
+    for (int pass = 2; pass <= 27; ++pass) {
+        plot.Click(form4::Command5);
+    }
+    const std::vector<PassSummary>& summaries = plot.window.Summaries();
+    ASSERT_EQ(summaries.size(), 27u);
+    struct Colours {
+        int pass, points, curve, first_points, first_curve;
+    };
+    for (const Colours& expected :
+         {Colours{1, 1, 2, 1, 2}, Colours{13, 13, 14, 13, 14}, Colours{14, 1, 2, 14, 15},
+          Colours{15, 2, 3, 2, 3}, Colours{26, 13, 14, 13, 14}, Colours{27, 1, 2, 14, 15}}) {
+        const PassSummary& summary = summaries[std::size_t(expected.pass - 1)];
+        EXPECT_EQ(summary.colour_index, expected.points) << "pass " << expected.pass;
+        EXPECT_EQ(summary.curve_colour_index, expected.curve) << "pass " << expected.pass;
+        EXPECT_EQ(summary.first_colour_index, expected.first_points) << "pass " << expected.pass;
+        EXPECT_EQ(summary.first_curve_colour_index, expected.first_curve)
+            << "pass " << expected.pass;
+    }
+    // What pass 27 drew: one step's A, B and C in 14 and T in 15, the other 180 in 1 and 2.
+    const auto drawn_in = [&](int index) {
+        const std::vector<RecordedCall> points = plot.Calls(Kind::PSet);
+        return std::count_if(points.end() - 181 * 6, points.end(), [&](const RecordedCall& call) {
+            return call.colour == QBColor(index);
+        });
+    };
+    EXPECT_EQ(drawn_in(14), 3);
+    EXPECT_EQ(drawn_in(15), 1);
+    EXPECT_EQ(drawn_in(1), 180 * 3);
+    EXPECT_EQ(drawn_in(2), 180);
+}
+
+// A step counts as outside when any of its points was found outside the field, whether or not
+// a message told of it; the steps that drew nothing give the pass no colour.
+TEST(PlotWindow, SummaryCountsTheStepsWithAPointOutsideTheField) {
+    PlotFixture plot;
+    plot.segments.BC = SegmentValue::Number(700);
+    plot.Activate();
+    ASSERT_EQ(plot.window.Summaries().size(), 1u);
+    const PassSummary& long_bc = plot.window.Summaries()[0];
+    EXPECT_EQ(long_bc.steps_outside, 97);
+    EXPECT_FALSE(long_bc.ended_early);
+    EXPECT_EQ(std::count_if(plot.runtime.calls.begin(), plot.runtime.calls.end(),
+                            [](const RecordedCall& call) {
+                                return call.kind == Kind::MsgBox &&
+                                       call.text.starts_with("fuori campo");
+                            }),
+              97);
+
+    // OA far beyond the field, from colour 13: the first step draws A at O in 14 and finds B
+    // outside; from the second step on A is outside, silently, and nothing more is drawn. The
+    // pass drew in 14 alone, though 180 of its steps had 1.
+    PlotFixture far(0.75, 13);
+    far.segments.OA = SegmentValue::Number(1e6);
+    far.Activate();
+    const PassSummary& first_step_only = far.window.Summaries()[0];
+    EXPECT_EQ(first_step_only.steps_outside, 181);
+    EXPECT_EQ(far.Calls(Kind::PSet).size(), 1u);
+    EXPECT_TRUE(far.Messages().empty());
+    EXPECT_EQ(first_step_only.colour_index, 14);
+    EXPECT_EQ(first_step_only.first_colour_index, 14);
 }
 
 // The recording adapter, counting how often each field's text is read.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -168,6 +169,66 @@ TEST(StepExplorer, PlaysToTheLastStepAndStartsAgainFromTheFirst) {
     e.explorer.PlayOrPause();
     EXPECT_TRUE(e.explorer.Playing());
     EXPECT_EQ(e.explorer.Step(), 0);
+}
+
+// Each tick of the play timer shows the next step; the tick that shows the last step, the tenth
+// from step 170 of 181, is the one that stops playing, and the ticks after it change nothing.
+TEST(StepExplorer, PlayingStopsOnTheTickThatShowsTheLastStep) {
+    Explored e;
+    e.plot.Activate();
+    e.explorer.TurnOn();
+    e.explorer.MoveBy(170);
+    e.explorer.PlayOrPause();
+    for (int tick = 1; tick <= 9; ++tick) {
+        const int before = e.changes;
+        e.explorer.Advance();
+        EXPECT_EQ(e.explorer.Step(), 170 + tick);
+        EXPECT_TRUE(e.explorer.Playing()) << tick;
+        EXPECT_EQ(e.changes, before + 1) << tick;
+    }
+    const int before = e.changes;
+    e.explorer.Advance();
+    EXPECT_EQ(e.explorer.Step(), 180);
+    EXPECT_FALSE(e.explorer.Playing());
+    EXPECT_EQ(e.changes, before + 1);
+    e.explorer.Advance();
+    EXPECT_EQ(e.explorer.Step(), 180);
+    EXPECT_EQ(e.changes, before + 1);
+}
+
+struct ReachEdge {
+    const char* what;
+    double x, y;  // the click, in user coordinates
+    PixelsPerUnit scale;
+    double within;
+    bool chosen;
+};
+
+// The first T is drawn at the origin (310, 225), and no other T lies within 8 pixels of these
+// clicks. A click exactly at the reach chooses it; one a last bit beyond does not.
+TEST(StepExplorer, ClickReachIncludesItsEdgeAndNothingBeyond) {
+    const std::vector<ReachEdge> clicks{
+        {"8 below, reach 8", 310, 233, {1, 1}, 8, true},
+        {"just over 8 below", 310, std::nextafter(233.0, 234.0), {1, 1}, 8, false},
+        {"4 units below at 2 pixels a unit", 310, 229, {2, 2}, 8, true},
+        {"just over 4 units below", 310, std::nextafter(229.0, 230.0), {2, 2}, 8, false},
+        // 3 across and 4 down: 5 pixels.
+        {"3 left and 4 below, reach 5", 307, 229, {1, 1}, 5, true},
+        {"just over 3 left", std::nextafter(307.0, 306.0), 229, {1, 1}, 5, false},
+        // 1.5 units at 2 pixels a unit across, 8 units at half a pixel down: 5 pixels.
+        {"scaled apart across and down, reach 5", 308.5, 233, {2, 0.5}, 5, true},
+        {"just over it down", 308.5, std::nextafter(233.0, 234.0), {2, 0.5}, 5, false},
+    };
+    for (const ReachEdge& click : clicks) {
+        Explored e;
+        e.plot.Activate();
+        e.explorer.TurnOn();
+        e.explorer.MoveBy(90);
+        EXPECT_EQ(e.explorer.ChooseNearestT(click.x, click.y, click.scale, click.within),
+                  click.chosen)
+            << click.what;
+        EXPECT_EQ(e.explorer.Step(), click.chosen ? 0 : 90) << click.what;
+    }
 }
 
 // Records what the explorer says while the plot window tells its observers about a pass.

@@ -38,6 +38,35 @@ std::vector<FigureStroke> Strokes(const StepFigure& figure) {
     return strokes;
 }
 
+std::vector<std::string> LabelTexts(const std::vector<FigureLabel>& labels) {
+    std::vector<std::string> texts;
+    for (const FigureLabel& label : labels) {
+        texts.push_back(label.text);
+    }
+    return texts;
+}
+
+TEST(StepFigure, CoincidingPointsShareOneLabel) {
+    ExplorerPlot plot;
+    plot.Activate();
+    const PassRecord& pass = plot.window.LastPass();
+    // At t = 0, A, L1 and T sit at O, L2 on B; C stands alone.
+    const std::vector<FigureLabel> first = LabelsOfMarks(FigureOfStep(pass, 0).marks, {1, 1});
+    EXPECT_EQ(LabelTexts(first), (std::vector<std::string>{"A = L1 = T", "B = L2", "C"}));
+    EXPECT_EQ(first[0].at, (ModelPoint{0, 0}));
+    EXPECT_EQ(first[1].at, pass.steps[0].points.B);
+    // At the second step A is 0,75 units from O and L1, T within a unit of it: one pixel apart
+    // at one pixel a unit, apart at ten.
+    const StepFigure second = FigureOfStep(pass, 1);
+    EXPECT_EQ(LabelTexts(LabelsOfMarks(second.marks, {1, 1})),
+              (std::vector<std::string>{"A = L1 = T", "B = L2", "C"}));
+    EXPECT_EQ(LabelTexts(LabelsOfMarks(second.marks, {10, 10})),
+              (std::vector<std::string>{"A", "B", "C", "L1", "L2", "T"}));
+    // At sweep angle 30 every point has a label of its own.
+    EXPECT_EQ(LabelTexts(LabelsOfMarks(FigureOfStep(pass, 60).marks, {1, 1})),
+              (std::vector<std::string>{"A", "B", "C", "L1", "L2", "T"}));
+}
+
 TEST(StepFigure, StepAtSweepAngleThirtyShowsTheWholeConstruction) {
     ExplorerPlot plot;
     plot.Activate();
@@ -163,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {P::A, P::B},
                   {S::Chain, S::Chain, S::FirstLevel},
                   "Passo 1 di 181  ·  angolo 0°  ·  t = 0",
-                  "Qui la passata ha disegnato solo A, B: C è fuori campo in x, e un messaggio "
-                  "ha finito il passo"},
+                  "Qui la passata ha disegnato solo A, B: C è fuori campo in x, e il passo si è "
+                  "interrotto con un messaggio"},
         // 1000 times the sweep angle 33 no longer fits a 16-bit integer.
         ShortStep{"increment too large, the pass ended",
                   DefaultSegments(),
@@ -173,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {},
                   "Passo 67 di 67  ·  angolo 33°  ·  t = 0,5446",
-                  "Qui la passata non ha disegnato nulla: l'incremento t1 è troppo grande, e un "
-                  "messaggio ha finito la passata"}),
+                  "Qui la passata non ha disegnato nulla: l'incremento t1 è troppo grande, e la "
+                  "passata si è interrotta con un messaggio"}),
     [](const ::testing::TestParamInfo<ShortStep>& info) {
         std::string name = info.param.name;
         for (char& c : name) {

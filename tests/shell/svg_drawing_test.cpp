@@ -284,10 +284,11 @@ TEST_F(SvgFileTest, AStopLeavesTheOldFileAndIsNoFailure) {
     const fs::path path = folder / "disegno.svg";
     std::ofstream(path) << "the drawing saved before";
     std::vector<std::size_t> told;
-    const auto failure = SaveSvg(Request(), path.string(), [&](std::size_t passes) {
-        told.push_back(passes);
-        return passes < 1;
-    });
+    const auto failure = SaveSvg(Request(), path.string(),
+                                 [&](const PassInputs&, const PassRecord&, std::size_t passes) {
+                                     told.push_back(passes);
+                                     return passes < 1;
+                                 });
     EXPECT_EQ(failure, std::nullopt);
     EXPECT_EQ(told, std::vector<std::size_t>{1});
     EXPECT_EQ(Contents(path), "the drawing saved before");

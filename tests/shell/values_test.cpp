@@ -179,6 +179,19 @@ TEST(QBColor, PaletteOfSixteen) {
     EXPECT_EQ(QBColor(15), kWhite);
 }
 
+// Half-intensity colours are "scuro", full ones plain: (255, 0, 0) is red, not a light red.
+TEST(QBColor, ItalianNameOfEachColour) {
+    constexpr std::string_view kExpected[16] = {
+        "nero",        "blu scuro",     "verde scuro",  "ciano scuro",
+        "rosso scuro", "magenta scuro", "giallo scuro", "grigio chiaro",
+        "grigio",      "blu",           "verde",        "ciano",
+        "rosso",       "magenta",       "giallo",       "bianco",
+    };
+    for (int index = 0; index < 16; ++index) {
+        EXPECT_EQ(QBColorName(index), kExpected[index]) << "index " << index;
+    }
+}
+
 TEST(P1, IsPiInSinglePrecisionOverOneHundredEighty) {
     EXPECT_EQ(std::bit_cast<std::uint32_t>(kP1), 0x3C8EFA35u);
 }

@@ -61,14 +61,14 @@ class Start:
     """The program started with no XDG_RUNTIME_DIR, no platform but what changes names, and a
     temporary folder of its own."""
 
-    def __init__(self, test, changes, removed=()):
+    def __init__(self, test, changes, removed=(), arguments=()):
         self.scratch = tempfile.TemporaryDirectory()
         test.addCleanup(self.scratch.cleanup)
         removed = set(removed) | {"XDG_RUNTIME_DIR", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"}
         env = {k: v for k, v in os.environ.items() if k not in removed}
         env.update(changes, TMPDIR=self.scratch.name)
         self.env = env
-        self.process = subprocess.Popen([PROGRAM], env=env, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen([PROGRAM, *arguments], env=env, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True)
         test.addCleanup(self.end)
 
@@ -93,9 +93,15 @@ class Start:
 
 class CommandLine(unittest.TestCase):
     def test_help_and_version_answer_in_italian_without_a_display(self):
+        version = (f"Catena {VERSION}\n"
+                   "Copyright (C) 2026 The Catena developers\n"
+                   "License GPLv3+: GNU GPL version 3 or later"
+                   " <https://gnu.org/licenses/gpl.html>.\n"
+                   "This is free software: you are free to change and redistribute it.\n"
+                   "There is NO WARRANTY, to the extent permitted by law.\n")
         cases = [
-            (["--version"], f"Catena {VERSION}\n"),
-            (["-v"], f"Catena {VERSION}\n"),
+            (["--version"], version),
+            (["-v"], version),
             (["--help"], None),
             (["-h"], None),
         ]
@@ -162,32 +168,85 @@ class NoDisplay(unittest.TestCase):
                 self.assertEqual(start.left_behind(), [])
 
 
+def processes_naming(path):
+    """The processes whose environment names the path, as a program's private runtime directory
+    names its temporary folder."""
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/environ", "rb") as environ:
+                if path.encode() in environ.read():
+                    with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                        found.append(cmdline.read().replace(b"\0", b" ").decode().strip())
+        except OSError:
+            continue
+    return found
+
+
+class XSession:
+    """An X session of its own, Xvfb and openbox, that no program has yet asked for a session
+    bus: D-Bus would launch one for the first, with its files in that program's runtime
+    directory."""
+
+    SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support",
+                          "x-session")
+
+    def __init__(self, test):
+        self.state = tempfile.TemporaryDirectory()
+        test.addCleanup(self.state.cleanup)
+        folder = os.path.join(self.state.name, "x-session")
+        subprocess.run([self.SCRIPT, "start", folder], check=True, timeout=60)
+        test.addCleanup(subprocess.run, [self.SCRIPT, "stop", folder], check=True, timeout=60)
+        self.display = subprocess.run([self.SCRIPT, "display", folder], check=True,
+                                      capture_output=True, text=True).stdout.strip()
+
+
 class RuntimeDirectory(unittest.TestCase):
-    """Qt would leave "runtime-USER" in the temporary folder; the program leaves nothing."""
+    """Qt would leave "runtime-USER" in the temporary folder, and a session bus that D-Bus
+    launched would outlive the program with its files in the runtime directory; the program
+    leaves nothing, however it ends, without a session bus and with an XDG_RUNTIME_DIR that
+    names a file."""
 
     def test_nothing_is_left_however_the_program_ends(self):
-        display = os.environ["DISPLAY"]
-
         def close_the_window(start, window):
-            # openbox closes the active window on Alt+F4, as a user closes it.
-            subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"],
-                           env=dict(os.environ, DISPLAY=display), check=True, timeout=30)
+            # openbox closes the active window on Alt+F4, as a user closes it. An openbox that
+            # has just started may miss the first keys; a user would press them again.
+            for _ in range(5):
+                subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"],
+                               env=dict(os.environ, DISPLAY=start.env["DISPLAY"]),
+                               check=False, timeout=30, stderr=subprocess.DEVNULL)
+                try:
+                    start.process.wait(timeout=4)
+                    break
+                except subprocess.TimeoutExpired:
+                    continue
             return 0
 
         def terminate(start, window):
             start.process.send_signal(signal.SIGTERM)
             return -signal.SIGTERM
 
-        for why, end in [("its last window closed", close_the_window),
-                         ("SIGTERM", terminate)]:
+        not_a_folder = tempfile.NamedTemporaryFile()
+        self.addCleanup(not_a_folder.close)
+        for why, end, changes in [
+                ("its last window closed", close_the_window, {}),
+                ("SIGTERM", terminate, {}),
+                ("XDG_RUNTIME_DIR a file, its last window closed", close_the_window,
+                 {"XDG_RUNTIME_DIR": not_a_folder.name}),
+                ("XDG_RUNTIME_DIR a file, SIGTERM", terminate,
+                 {"XDG_RUNTIME_DIR": not_a_folder.name})]:
             with self.subTest(why):
-                start = Start(self, {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"})
+                session = XSession(self)
+                start = Start(self, dict(changes, DISPLAY=session.display,
+                                         QT_QPA_PLATFORM="xcb"),
+                              removed=("DBUS_SESSION_BUS_ADDRESS",))
                 window = start.wait_for_title_card()
                 self.assertNotEqual(start.left_behind(), [], "the program's private directory")
                 expected = end(start, window)
                 status, _, err = start.finish()
                 self.assertEqual(status, expected, err)
                 self.assertEqual(start.left_behind(), [])
+                self.assertEqual(processes_naming(start.scratch.name), [])
 
 
 class LostXServer(unittest.TestCase):
@@ -211,6 +270,54 @@ class LostXServer(unittest.TestCase):
         self.assertEqual(status, 1, err)
         self.assertNotIn("Sanitizer", err)
         self.assertEqual(start.left_behind(), [])
+
+
+LESSON = """{"format": "catena-lesson", "version": 1, "Incr": 0.75,
+ "segment_texts": {"Text1": "86", "Text2": "55", "Text3": "112", "Text4": "-27", "Text5": "75",
+                   "Text6": "190"},
+ "segments": {"OA": 86, "BOA": 55, "AB": 112, "BAB": -27, "BC": 75, "BBC": 190},
+ "Miocolor": 1,
+ "plot_texts": {"Text1": "0", "Text2": "0", "Text3": "0", "Text4": "0", "Text5": "0", "Text6": "0",
+                "Text7": "0"},
+ "drawing": [{"kind": "activation", "Incr": 0.75},
+             {"kind": "pass", "line_mode": "none", "Incr": 0.75, "Miocolor": 0,
+              "segments": {"OA": 86, "BOA": 55, "AB": 112, "BAB": -27, "BC": 75, "BBC": 190},
+              "fields": {"INT1": 0, "INT2": 0, "INT3": 0, "PBX": 0, "PBY": 0, "PCX": 0,
+                         "PCY": 0}}]}
+"""
+
+
+def visible_windows(display, pid, name):
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                            "--name", f"^{name}$"], env=dict(os.environ, DISPLAY=display),
+                           capture_output=True, text=True, check=False)
+    return found.stdout.split()
+
+
+class Lessons(unittest.TestCase):
+    def lesson(self, name):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        path = os.path.join(folder.name, name)
+        with open(path, "w", encoding="utf-8") as lesson:
+            lesson.write(LESSON)
+        return path
+
+    def test_a_lesson_named_opens_the_plot_window_alone(self):
+        display = os.environ["DISPLAY"]
+        start = Start(self, {"DISPLAY": display, "QT_QPA_PLATFORM": "xcb"},
+                      arguments=[self.lesson("prima lezione.catena")])
+        wait_until(lambda: visible_windows(display, start.process.pid, "Form4"), 30,
+                   "the plot window on " + display)
+        self.assertEqual(visible_windows(display, start.process.pid, "Form1"), [])
+        self.assertIsNone(start.process.poll())
+
+    def test_two_lessons_are_refused_in_italian(self):
+        path = self.lesson("l.catena")
+        refused = subprocess.run([PROGRAM, "-platform", "xcb", path, path], capture_output=True,
+                                 text=True, timeout=20, check=False)
+        self.assertEqual(refused.returncode, 1)
+        self.assertEqual(refused.stderr, "catena: si apre una sola lezione alla volta.\n")
 
 
 if __name__ == "__main__":

@@ -15,8 +15,10 @@
 #include "calibration/calibration_layout.h"
 #include "entry/segment_entry_layout.h"
 #include "plot/plot_layout.h"
+#include "shell/qt/drawing_description.h"
 #include "shell/qt/form_window.h"
 #include "shell/qt/qt_text.h"
+#include "shell/qt/step_explorer_view.h"
 #include "shell/title_card_layout.h"
 #include "tests/shell/qt/plot_window_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"
@@ -58,6 +60,10 @@ class AccessibilityTest : public QObject {
     void EveryFieldScrollBarAndButtonHasAName();
     void LabelsPointAtTheFieldsTheyName();
     void MessageBoxIsAnnouncedAsAnAlertWithItsText();
+    void WindowHasAnItalianNameAndKeepsItsCaption_data();
+    void WindowHasAnItalianNameAndKeepsItsCaption();
+    void TitleDocumentIsToldAsItsText();
+    void DrawingTellsItsPassesAndTheExplorersCaption();
 };
 
 void AccessibilityTest::ControlIsNamed_data() {
@@ -159,6 +165,80 @@ void AccessibilityTest::MessageBoxIsAnnouncedAsAnAlertWithItsText() {
     if (QAccessible::isActive()) {
         QVERIFY(std::ranges::find(alerts, shown) != alerts.end());
     }
+}
+
+void AccessibilityTest::WindowHasAnItalianNameAndKeepsItsCaption_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Form1") << "Form1"
+                           << "Titolo"
+                           << "Form1";
+    QTest::newRow("Form2") << "Form2"
+                           << "Calibrazione dello schermo"
+                           << "Form2";
+    QTest::newRow("Form3") << "Form3"
+                           << "Valori dei segmenti"
+                           << " ";
+    QTest::newRow("Form4") << "Form4"
+                           << "Grafico delle curve"
+                           << "Form4";
+}
+
+void AccessibilityTest::WindowHasAnItalianNameAndKeepsItsCaption() {
+    QFETCH(QString, form);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    FormWindow window(LayoutOf(form));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&window);
+    QCOMPARE(face->role(), QAccessible::Window);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(window.windowTitle(), caption);
+}
+
+void AccessibilityTest::TitleDocumentIsToldAsItsText() {
+    FormWindow window(kForm1Layout, &kTitleDocument);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window.Control(form1::OLE1));
+    QCOMPARE(face->role(), QAccessible::StaticText);
+    QCOMPARE(face->text(QAccessible::Name),
+             QString("PROGRAMMA:\nABBINATO AL PROGRAMMA “ORBILINEA”"));
+}
+
+void AccessibilityTest::DrawingTellsItsPassesAndTheExplorersCaption() {
+    PlotWindowFixture f;
+    DrawingDescriber describer(f.Surface(), f.plot);
+    StepExplorerView view(f.Window(), f.plot);
+    QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(&f.Surface());
+    QCOMPARE(drawing->role(), QAccessible::Graphic);
+    QCOMPARE(drawing->text(QAccessible::Name), QString("Disegno"));
+    QCOMPARE(drawing->text(QAccessible::Description), QString("Nessuna passata"));
+
+    f.Activate();
+    f.Window().TextBox(form4::Text2)->setText("2");
+    f.Click(form4::Command4);
+    // The last pass in the legend's words.
+    QCOMPARE(drawing->text(QAccessible::Description),
+             QString("2 passate. L'ultima: Passata: 2; Colori (punti, curva): verde scuro, ciano scuro; "
+                     "OA: 86; BOA: 55; AB: 112; BAB: -27; BC: 75; BBC: 190; t1: 0; t2: 2; t3: 0; "
+                     "Inizio AB (X; Y): 0; 0; Inizio BC (X; Y): 0; 0; Linee: primo livello; "
+                     "Incr: 0,75; Esito: completa"));
+
+    // The caption of the explorer's step, on the drawing, beside its controls.
+    QAccessibleInterface* caption = drawing->child(drawing->childCount() - 1);
+    QVERIFY(caption);
+    QCOMPARE(caption->role(), QAccessible::StaticText);
+    QCOMPARE(caption->parent(), drawing);
+    QCOMPARE(drawing->indexOfChild(caption), drawing->childCount() - 1);
+    QVERIFY(caption->state().invisible);
+    view.Explorer().TurnOn();
+    view.Explorer().MoveBy(1);
+    QCOMPARE(caption->text(QAccessible::Name), view.Caption().Text());
+    QVERIFY2(caption->text(QAccessible::Name)
+                 .startsWith("Passo 2 di 181  ·  angolo 0,5°  ·  t = 0,0087  ·  T = ("),
+             qPrintable(caption->text(QAccessible::Name)));
+    QVERIFY(!caption->state().invisible);
+    view.Explorer().TurnOff();
+    QCOMPARE(caption->text(QAccessible::Name), QString());
 }
 
 }  // namespace catena

@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -21,17 +22,20 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 
+#include "shell/qt/pass_legend.h"
 #include "shell/qt/plot_extras.h"
 #include "shell/qt/print_drawing.h"
 #include "shell/qt/qt_text.h"
 #include "shell/qt/save_drawing.h"
 #include "shell/qt/step_explorer_view.h"
+#include "tests/shell/qt/dialog_answerer.h"
 #include "tests/shell/qt/plot_window_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"
 
@@ -72,44 +76,6 @@ struct ExtrasFixture : PlotWindowFixture {
         return cells;
     }
 };
-
-// Answers, while the code under test waits in a modal dialog, the first visible top-level widget
-// of that kind, once; an answer that fails a check leaves the dialog closed all the same.
-template <typename Dialog>
-class Answerer {
-  public:
-    explicit Answerer(std::function<void(Dialog&)> answer) : answer_(std::move(answer)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<Dialog*>(widget);
-                if (dialog && dialog->isVisible()) {
-                    timer_.stop();
-                    ++answered;
-                    answer_(*dialog);
-                    if (dialog->isVisible()) {
-                        dialog->reject();
-                    }
-                    return;
-                }
-            }
-        });
-        timer_.start(20);
-    }
-    int answered = 0;
-
-  private:
-    std::function<void(Dialog&)> answer_;
-    QTimer timer_;
-};
-
-// As a user does: the name typed into the field that has the focus when the dialog opens, then
-// the dialog's Save button.
-void TypeName(QFileDialog& dialog, const QString& name) {
-    auto* field = qobject_cast<QLineEdit*>(dialog.focusWidget());
-    QVERIFY(field);
-    field->setText(name);
-    static_cast<QDialog&>(dialog).accept();
-}
 
 // Pixels of the mark's red, give or take what smoothing and a PDF's colour conversion change.
 int CountCurveMark(const QImage& image) {
@@ -162,18 +128,33 @@ bool SameImage(const QImage& a, const QImage& b) {
 class PlotExtrasTest : public QObject {
     Q_OBJECT
 
+    // The file dialogs write Qt's settings into the home folder as they close, where QSettings
+    // first found it: a home of the run's own, removed as the run ends.
+    QTemporaryDir home_;
+
   private slots:
+    void initTestCase();
     void ActionsHaveTheirTextsAndShortcutsOnThePlotWindowAlone();
     void RightClickOnTheDrawingOpensTheMenuButNotOnAControl_data();
     void RightClickOnTheDrawingOpensTheMenuButNotOnAControl();
     void ATextFieldKeepsItsKeysAndTheWindowsShortcutsStillWork();
+    void MenuOpensFromTheKeyboardAtTheFocusedControl_data();
+    void MenuOpensFromTheKeyboardAtTheFocusedControl();
     void CopyPutsTheWindowsPictureOnTheClipboard();
     void LegendListsEachPassWithWhatItRead();
     void LegendIsOneToolWindowOfThePlotWindow();
+    void LegendShowsTheColoursThatAWrappedPassDrew();
+    void LegendTellsTheStepsOutsideTheField_data();
+    void LegendTellsTheStepsOutsideTheField();
+    void LegendAddsARowAsEachPassEndsAndNothingWhileClosed();
+    void LegendClosesWithItsKeys_data();
+    void LegendClosesWithItsKeys();
+    void LegendOpensClearOfTheDesignedControls();
     void SaveTargetFollowsTheExtensionElseTheFilter_data();
     void SaveTargetFollowsTheExtensionElseTheFilter();
     void SaveSuggestsCatenaPngAndWritesAtTheChosenScale();
     void AFailedSaveShowsTheWritersMessage();
+    void SaveStartsAtHomeWithoutPicturesThenInTheFolderLastUsed();
     void PrintOpensThePreviewAndPagesHoldDrawingAndLegend();
     void CopyHoldsTheExplorersFigureWhileItIsOn();
     void SavedFileHoldsTheExplorersFigureWhileItIsOn_data();
@@ -184,6 +165,12 @@ class PlotExtrasTest : public QObject {
     void PrintedPageIsA4WithMarginsATitleAndWhitePaper();
     void PrintingToAFileThatCannotBeWrittenSaysSoAndLeavesIt();
 };
+
+void PlotExtrasTest::initTestCase() {
+    QVERIFY(home_.isValid());
+    qputenv("HOME", home_.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+}
 
 void PlotExtrasTest::ActionsHaveTheirTextsAndShortcutsOnThePlotWindowAlone() {
     ExtrasFixture f;
@@ -253,6 +240,54 @@ void PlotExtrasTest::ATextFieldKeepsItsKeysAndTheWindowsShortcutsStillWork() {
     QCOMPARE(field->text(), QString("12"));
     f.Key(field, Qt::Key_F2);
     QVERIFY(f.extras.Legend() && f.extras.Legend()->isVisible());
+
+    // The field's editing keys stay its own, also where the window has a shortcut for them.
+    QAction select_all;
+    select_all.setShortcut(QKeySequence::SelectAll);
+    f.Window().addAction(&select_all);
+    int window_selected = 0;
+    connect(&select_all, &QAction::triggered, [&] { ++window_selected; });
+    f.Key(field, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(field->selectedText(), QString("12"));
+    QCOMPARE(window_selected, 0);
+}
+
+void PlotExtrasTest::MenuOpensFromTheKeyboardAtTheFocusedControl_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Shift+F10 in a field")
+        << form4::Text1 << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("menu key in a field") << form4::Text1 << int(Qt::Key_Menu) << 0;
+    QTest::newRow("menu key on a button") << form4::Command5 << int(Qt::Key_Menu) << 0;
+}
+
+void PlotExtrasTest::MenuOpensFromTheKeyboardAtTheFocusedControl() {
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ExtrasFixture f;
+    f.Activate();
+    QWidget* focused = f.Window().Control(control.toStdString());
+    focused->setFocus();
+    // Where the platform turns the menu key into a request for a menu too, the focused control
+    // opens none of its own.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                              focused->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(focused, &request);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+
+    f.Key(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QMenu& menu = f.extras.ContextMenu();
+    QVERIFY(menu.isVisible());
+    QVERIFY(menu.geometry().contains(focused->mapToGlobal(focused->rect().center())));
+    // The first entry, "Copia il disegno", with the arrows and Enter.
+    QApplication::clipboard()->clear();
+    f.Key(&menu, Qt::Key_Down);
+    QCOMPARE(menu.activeAction(), menu.actions().first());
+    f.Key(&menu, Qt::Key_Return);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!QApplication::clipboard()->image().isNull());
 }
 
 void PlotExtrasTest::CopyPutsTheWindowsPictureOnTheClipboard() {
@@ -307,12 +342,12 @@ void PlotExtrasTest::LegendListsEachPassWithWhatItRead() {
         segments << ToQString(DefaultText(field));
     }
     const QList<QStringList> rows{
-        QStringList{"1", "#000080, #008000"} + segments +
+        QStringList{"1", "blu scuro, verde scuro"} + segments +
             QStringList{"0", "0", "0", "0; 0", "0; 0", "nessuna", "0,75", "completa"},
-        QStringList{"2", "#008000, #008080"} + segments +
-            QStringList{"0", "2", "0", "12,5; -3", "0; 0", "I° livello", "0,75", "completa"},
-        QStringList{"3", "#008080, #800000"} + segments +
-            QStringList{"0", "2", "400", "12,5; -3", "0; 0", "II° livello", "0,75",
+        QStringList{"2", "verde scuro, ciano scuro"} + segments +
+            QStringList{"0", "2", "0", "12,5; -3", "0; 0", "primo livello", "0,75", "completa"},
+        QStringList{"3", "ciano scuro, rosso scuro"} + segments +
+            QStringList{"0", "2", "400", "12,5; -3", "0; 0", "secondo livello", "0,75",
                         "interrotta da un messaggio"}};
     const QTableWidget& table = f.extras.Legend()->Table();
     for (int c = 0; c < headings.size(); ++c) {
@@ -347,7 +382,7 @@ void PlotExtrasTest::LegendListsEachPassWithWhatItRead() {
     f.Click(form4::Command2);
     QCOMPARE(table.rowCount(), 1);
     QCOMPARE(f.Row(0)[0], QString("1"));
-    QCOMPARE(f.Row(0)[1], QString("#800000, #800080"));
+    QCOMPARE(f.Row(0)[1], QString("rosso scuro, magenta scuro"));
     QCOMPARE(f.Row(0)[10], QString("0"));
 }
 
@@ -368,6 +403,168 @@ void PlotExtrasTest::LegendIsOneToolWindowOfThePlotWindow() {
     // A pass that ends while it is open is listed.
     f.Activate();
     QCOMPARE(legend->Table().rowCount(), 1);
+}
+
+// From colour 13 the pass draws its first step in 14 (yellow, T white), then wraps and draws the
+// other 180 in 1 (dark blue, T dark green): the drawing shows it in those, and so does its row.
+void PlotExtrasTest::LegendShowsTheColoursThatAWrappedPassDrew() {
+    ExtrasFixture f;
+    f.Miocolor = 13;
+    f.Activate();
+    f.Click(form4::Command5);
+    f.WindowKey(Qt::Key_F2);
+    const QTableWidget& table = f.extras.Legend()->Table();
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(f.Row(0)[1], QString("blu scuro, verde scuro (primo passo: giallo, bianco)"));
+    QCOMPARE(f.Row(1)[1], QString("verde scuro, ciano scuro"));
+    const QImage swatch = table.item(0, 1)->icon().pixmap(table.iconSize()).toImage();
+    QCOMPARE(swatch.pixel(swatch.width() / 4, swatch.height() / 2), Rgb(QBColor(1)));
+    QCOMPARE(swatch.pixel(3 * swatch.width() / 4, swatch.height() / 2), Rgb(QBColor(2)));
+    // The printed legend takes the same colours.
+    const LegendRow printed = MakeLegendRows(f.plot.Summaries())[0];
+    QCOMPARE(printed.points.rgb(), Rgb(QBColor(1)));
+    QCOMPARE(printed.curve.rgb(), Rgb(QBColor(2)));
+
+    // Each column as wide as its heading and its widest cell, as the view would size it; erased,
+    // as wide as the rows left.
+    const auto fit_contents = [&] {
+        const auto& view = static_cast<const QAbstractItemView&>(table);
+        for (int c = 0; c < table.columnCount(); ++c) {
+            QCOMPARE(table.columnWidth(c), std::max(table.horizontalHeader()->sectionSizeHint(c),
+                                                    view.sizeHintForColumn(c)));
+        }
+    };
+    fit_contents();
+    const int wrapped_width = table.columnWidth(1);
+    f.Click(form4::Command2);
+    QCOMPARE(table.rowCount(), 1);
+    QVERIFY(table.columnWidth(1) < wrapped_width);
+    fit_contents();
+}
+
+void PlotExtrasTest::LegendTellsTheStepsOutsideTheField_data() {
+    QTest::addColumn<bool>("ended_early");
+    QTest::addColumn<int>("outside");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("none") << false << 0 << "completa";
+    QTest::newRow("one") << false << 1 << "completa, 1 passo fuori campo";
+    QTest::newRow("BC 700") << false << 97 << "completa, 97 passi fuori campo";
+    QTest::newRow("ended") << true << 0 << "interrotta da un messaggio";
+    QTest::newRow("ended after some")
+        << true << 12 << "interrotta da un messaggio, 12 passi fuori campo";
+}
+
+void PlotExtrasTest::LegendTellsTheStepsOutsideTheField() {
+    QFETCH(bool, ended_early);
+    QFETCH(int, outside);
+    QFETCH(QString, outcome);
+    PassSummary summary;
+    summary.inputs.segments = DefaultSegments();
+    summary.ended_early = ended_early;
+    summary.steps_outside = outside;
+    const QStringList cells = MakeLegendRow(summary, 1).cells;
+    QCOMPARE(cells.last(), outcome);
+    QCOMPARE(LegendText({summary}).split('\n').value(1).split('\t').last(), outcome);
+}
+
+// Each pass that ends adds its row and leaves the rows before as they were; closed, the legend
+// follows nothing, and opened again it lists every pass.
+void PlotExtrasTest::LegendAddsARowAsEachPassEndsAndNothingWhileClosed() {
+    ExtrasFixture f;
+    f.Activate();
+    f.WindowKey(Qt::Key_F2);
+    LegendWindow* legend = f.extras.Legend();
+    const QTableWidget& table = legend->Table();
+    QCOMPARE(table.rowCount(), 1);
+    int inserted = 0;
+    int removed = 0;
+    QObject::connect(
+        table.model(), &QAbstractItemModel::rowsInserted,
+        [&](const QModelIndex&, int first, int last) { inserted += last - first + 1; });
+    QObject::connect(table.model(), &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int first, int last) { removed += last - first + 1; });
+    const QTableWidgetItem* first_row = table.item(0, 1);
+    f.Click(form4::Command5);
+    f.Click(form4::Command4);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(inserted, 2);
+    QCOMPARE(removed, 0);
+    QCOMPARE(table.item(0, 1), first_row);
+    QCOMPARE(f.Row(2)[0], QString("3"));
+    QCOMPARE(f.Row(2)[13], QString("primo livello"));
+
+    legend->close();
+    QVERIFY(!legend->isVisible());
+    f.Click(form4::Command5);
+    f.Click(form4::Command2);  // erased, and the pass of the activation that follows
+    f.Click(form4::Command5);
+    QCOMPARE(inserted, 2);
+    QCOMPARE(removed, 0);
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.item(0, 1), first_row);
+
+    f.WindowKey(Qt::Key_F2);
+    QVERIFY(legend->isVisible());
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(f.Row(0)[0], QString("1"));
+    QCOMPARE(f.Row(0)[1], QString("magenta scuro, giallo scuro"));
+    QCOMPARE(f.Row(1)[1], QString("giallo scuro, grigio chiaro"));
+    // Following the drawing again.
+    f.Click(form4::Command5);
+    QCOMPARE(table.rowCount(), 3);
+    f.Click(form4::Command2);
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(f.Row(0)[1], QString("grigio, blu"));
+}
+
+void PlotExtrasTest::LegendClosesWithItsKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void PlotExtrasTest::LegendClosesWithItsKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    ExtrasFixture f;
+    f.Activate();
+    f.WindowKey(Qt::Key_F2);
+    LegendWindow* legend = f.extras.Legend();
+    legend->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), legend);
+    f.Key(&legend->CopyButton(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!legend->isVisible());
+    // The keys close the legend alone.
+    QVERIFY(f.Window().isVisible());
+    QCOMPARE(f.plot.Summaries().size(), std::size_t(1));
+}
+
+// On a plot window that fills the screen, as it is designed to, the legend opens over the
+// drawing, under every designed control and inside the window.
+void PlotExtrasTest::LegendOpensClearOfTheDesignedControls() {
+    ExtrasFixture f;
+    const QRect screen = f.Window().screen()->availableGeometry();
+    if (screen.height() < 600) {
+        QSKIP("the offscreen screen at this scale leaves no room under the controls");
+    }
+    f.Window().setGeometry(screen);
+    QTRY_COMPARE(f.Window().geometry(), screen);
+    f.Activate();
+    f.WindowKey(Qt::Key_F2);
+    LegendWindow* legend = f.extras.Legend();
+    // The offscreen platform's frames are notional: the client area is on the screen, the
+    // frame clear of the controls.
+    const QRect placed = legend->frameGeometry();
+    QVERIFY(screen.contains(legend->geometry()));
+    for (const ControlSpec& design : kForm4Layout.controls) {
+        const QWidget* control = f.Window().Control(design.name);
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(!placed.intersects(at), design.name.data());
+    }
+    // A usable size, not squeezed to nothing.
+    QVERIFY(placed.height() >= legend->sizeHint().height() / 2);
+    QVERIFY(placed.width() >= legend->sizeHint().width() / 2);
 }
 
 void PlotExtrasTest::SaveTargetFollowsTheExtensionElseTheFilter_data() {
@@ -396,12 +593,8 @@ void PlotExtrasTest::SaveTargetFollowsTheExtensionElseTheFilter() {
 }
 
 void PlotExtrasTest::SaveSuggestsCatenaPngAndWritesAtTheChosenScale() {
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    qputenv("HOME", home.path().toUtf8());
-    qunsetenv("XDG_CONFIG_HOME");
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QVERIFY(pictures.startsWith(home.path()));
+    QVERIFY(pictures.startsWith(home_.path()));
     QVERIFY(QDir().mkpath(pictures));
 
     ExtrasFixture f;
@@ -448,6 +641,31 @@ void PlotExtrasTest::AFailedSaveShowsTheWritersMessage() {
     QCOMPARE(title, QString("Catena"));
     QCOMPARE(text, *expected);
     QVERIFY(!QFileInfo::exists(folder.filePath("non-esiste")));
+}
+
+void PlotExtrasTest::SaveStartsAtHomeWithoutPicturesThenInTheFolderLastUsed() {
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+    QVERIFY(!QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)));
+    const QString chosen = home.filePath("disegni");
+    QVERIFY(QDir().mkpath(chosen));
+
+    ExtrasFixture f;
+    f.Activate();
+    QStringList started;
+    const auto save_in = [&](const QString& folder) {
+        Answerer<QFileDialog> save([&](QFileDialog& dialog) {
+            started << dialog.directory().absolutePath();
+            TypeName(dialog, QDir(folder).filePath("catena.svg"));
+        });
+        f.WindowKey(Qt::Key_S, Qt::ControlModifier);
+    };
+    save_in(chosen);
+    save_in(home.path());
+    QCOMPARE(started, QStringList({home.path(), chosen}));
+    QVERIFY(QFileInfo::exists(QDir(chosen).filePath("catena.svg")));
 }
 
 void PlotExtrasTest::PrintOpensThePreviewAndPagesHoldDrawingAndLegend() {

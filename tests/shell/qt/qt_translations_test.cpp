@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "shell/qt/qt_translations.h"
+#include "shell/qt/runtime_directory.h"
 
 namespace catena {
 namespace {
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
     qputenv("LC_ALL", "C");
     qputenv("LANGUAGE", "en");
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    catena::ProvidePrivateRuntimeDirectory();
     QApplication application(argc, argv);
     catena::InstallQtTranslations(application);
     catena::QtTranslationsTest test;

@@ -43,6 +43,8 @@ class WindowManagerTest : public QObject, ProgramFixture {
     void init();
     void cleanup();
     void FormsOpenMaximisedAndRestoreToTheirDesignedSize();
+    void ClosedAndShownAgainRestoresToTheDesignedSize_data();
+    void ClosedAndShownAgainRestoresToTheDesignedSize();
     void TheFirstActivationTakesTheMaximisedSize();
     void ShowActivatesOnceDespiteTheFocusBouncing();
     void SwitchingBetweenFormsActivatesTheOneSwitchedTo();
@@ -50,6 +52,7 @@ class WindowManagerTest : public QObject, ProgramFixture {
     void ReturningFromAnotherApplicationIsNoActivation();
     void DrawingSurvivesBeingCoveredAndUncovered();
     void ClosingTheLastWindowEndsTheProgram();
+    void PlotShortcutsWinOverAFocusedField();
 
   private:
     // The plot window shown with the inputs of the earlier windows, once the window manager has
@@ -86,6 +89,35 @@ void WindowManagerTest::FormsOpenMaximisedAndRestoreToTheirDesignedSize() {
     QVERIFY(calibration.isMaximized());
     calibration.showNormal();
     QTRY_COMPARE(calibration.size(), kCalibrationRestoredSize);
+}
+
+void WindowManagerTest::ClosedAndShownAgainRestoresToTheDesignedSize_data() {
+    QTest::addColumn<FormId>("form");
+    QTest::addColumn<QSize>("designed");
+    QTest::newRow("Form3") << FormId::Form3 << QSize(707, 483);
+    QTest::newRow("Form4") << FormId::Form4 << QSize(707, 452);
+}
+
+void WindowManagerTest::ClosedAndShownAgainRestoresToTheDesignedSize() {
+    QFETCH(FormId, form);
+    QFETCH(QSize, designed);
+    ShowActivePlot();
+    program_->Show(form);
+    FormWindow& window = program_->Window(form);
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_VERIFY(window.isMaximized());
+    LetEverythingSettle();
+    // Alt+F4 is the window manager's close, as the title-bar button.
+    Xdotool({"key", "--clearmodifiers", "alt+F4"});
+    QTRY_VERIFY(!window.isVisible());
+    LetEverythingSettle();
+
+    program_->Show(form);
+    QTRY_VERIFY(window.isActiveWindow());
+    QTRY_VERIFY(window.isMaximized());
+    LetEverythingSettle();
+    window.showNormal();
+    QTRY_COMPARE(window.size(), designed);
 }
 
 void WindowManagerTest::TheFirstActivationTakesTheMaximisedSize() {
@@ -208,6 +240,22 @@ void WindowManagerTest::ClosingTheLastWindowEndsTheProgram() {
     QVERIFY(catena.waitForFinished(10000));
     QCOMPARE(catena.exitStatus(), QProcess::NormalExit);
     QCOMPARE(catena.exitCode(), 0);
+}
+
+void WindowManagerTest::PlotShortcutsWinOverAFocusedField() {
+    FormWindow& plot = ShowActivePlot();
+    LetEverythingSettle();
+    QLineEdit* field = plot.TextBox(form4::Text1);
+    field->setFocus();
+    field->setCursorPosition(0);
+    // Ctrl+E, which Qt's field takes on X11 as the end of the line.
+    QTest::keyClick(field, Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(program_->Form4Explorer().Explorer().On());
+    QCOMPARE(field->cursorPosition(), 0);
+    // The field keeps its own keys.
+    QTest::keyClick(field, Qt::Key_End);
+    QCOMPARE(field->cursorPosition(), 1);
+    QCOMPARE(program_->Form4Explorer().Explorer().Step(), 0);
 }
 
 }  // namespace catena

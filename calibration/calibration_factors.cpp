@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/calibration_factors.h"
+#include "calibration/calibration_factors.h"
 
 #include <algorithm>
 

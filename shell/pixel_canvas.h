@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A drawing's picture in device pixels, drawn without a toolkit, for an adapter that has no
+// painter of its own. A dot fills the square of whole pixels that the desktop's surface fills
+// for it; a line is traced by Bresenham's algorithm, not antialiased, with a dot of the pen at
+// each of its pixels, so that it falls within a pixel of the desktop's and as far as the dots at
+// its ends reach. The pixels are opaque, four bytes each, red, green, blue and alpha, row by
+// row, as a web page's canvas takes them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "shell/dot_placement.h"
+#include "shell/values.h"
+
+namespace catena {
+
+// Whole pixels from left to right and top to bottom, the right and bottom ones excluded.
+struct PixelArea {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool Empty() const { return left >= right || top >= bottom; }
+    friend bool operator==(const PixelArea&, const PixelArea&) = default;
+};
+
+class PixelCanvas {
+  public:
+    // As large as a window's drawing can be, as on the desktop: sides are held to 16384 pixels,
+    // and both shrink alike to hold the whole within 2^26 pixels.
+    static constexpr int kLargestSide = 16384;
+    static constexpr long long kLargestPixels = 1LL << 26;
+    static constexpr std::size_t kBytesPerPixel = 4;
+
+    PixelCanvas(int width, int height, Colour background);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    std::span<const std::uint8_t> Bytes() const { return bytes_; }
+    Colour At(int x, int y) const;
+
+    void Fill(Colour colour);
+    // A square dot of that side centred on the device point: the pixel that holds it for a side
+    // of one. Nothing for a point that is not finite; clipped to the canvas.
+    void Dot(double x, double y, int side, Colour colour);
+    // A line between two device points, with a dot of that side at each pixel it passes.
+    void Line(double x1, double y1, double x2, double y2, int side, Colour colour);
+
+    // The pixels drawn on since the last call, as one rectangle; empty when none were.
+    PixelArea TakeChanged();
+
+  private:
+    // The line of a pen one pixel wide, and of a wider one.
+    void Walk(double x1, double y1, double x2, double y2, Colour colour);
+    void Sweep(double x1, double y1, double x2, double y2, int side, Colour colour);
+    // The pixels from..to (excluded) across the longer axis at one pixel along it.
+    void FillRun(bool steep, int along, int from, int to, Colour colour);
+    void FillArea(const PixelArea& area, Colour colour);
+    void Changed(const PixelArea& area);
+
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> bytes_;
+    PixelArea changed_;
+};
+
+}  // namespace catena

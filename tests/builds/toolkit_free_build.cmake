@@ -1,0 +1,17 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Configures Catena without Qt in a folder of its own, with Qt hidden from find_package so that
+# nothing can still look for it, then builds everything with warnings as errors and runs its tests.
+# -DSOURCE= -DBUILD= -DGENERATOR= -DCOMPILER= -DBUILD_TYPE=
+execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${BUILD} -G ${GENERATOR}
+                        -DCMAKE_CXX_COMPILER=${COMPILER} -DCMAKE_BUILD_TYPE=${BUILD_TYPE}
+                        -DCATENA_WITH_QT=OFF -DCATENA_WERROR=ON
+                        -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${BUILD} --output-on-failure -j 4
+                OUTPUT_VARIABLE tested COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCH "[0-9]+% tests passed[^\n]*" summary "${tested}")
+message(STATUS "Without Qt: ${summary}")
