@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "shell/file_output.h"
 #include "shell/line_clip.h"
 #include "shell/step_figure_style.h"
 
@@ -18,36 +17,6 @@ namespace {
 constexpr double kHundredths = 100;
 constexpr std::size_t kPiece = 32 * 1024;  // handed to the sink once this much waits
 constexpr const char* kTitle = "Catena";
-// The caption's box is measured without the fonts of a toolkit: an average glyph of a sans-serif
-// face, and its line spacing and ascent, in font sizes.
-constexpr double kAverageAdvance = 0.55;
-constexpr double kLineSpacing = 1.17;
-constexpr double kAscent = 0.93;
-
-long long Hundredths(double pixels) {
-    return std::llround(pixels * kHundredths);
-}
-
-// Hundredths as the shortest decimal: 150 is "1.5", -5 is "-.05", 200 is "2".
-std::string Decimal(long long hundredths) {
-    std::string text = hundredths < 0 ? "-" : "";
-    const unsigned long long magnitude = hundredths < 0
-                                             ? 0ULL - static_cast<unsigned long long>(hundredths)
-                                             : static_cast<unsigned long long>(hundredths);
-    const unsigned long long whole = magnitude / 100;
-    const unsigned long long part = magnitude % 100;
-    if (whole != 0 || part == 0) {
-        text += std::to_string(whole);
-    }
-    if (part != 0) {
-        text += '.';
-        text += static_cast<char>('0' + part / 10);
-        if (part % 10 != 0) {
-            text += static_cast<char>('0' + part % 10);
-        }
-    }
-    return text;
-}
 
 std::string Pixels(double pixels) {
     return Decimal(Hundredths(pixels));
@@ -98,30 +67,15 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
-// Characters, not bytes, of UTF-8 text.
-std::size_t Characters(std::string_view text) {
-    std::size_t count = 0;
-    for (char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
-    }
-    return count;
-}
-
 }  // namespace
 
 SvgDrawing::SvgDrawing(Sink sink, double width, double height, double basis_width,
                        double basis_height, const UserScale& final_scale, const SvgLook& look)
-    : DrawingRuntime(basis_width, basis_height),
+    : VectorDrawing(width, height, basis_width, basis_height, final_scale, look.foreground),
       sink_(std::move(sink)),
-      width_(width),
-      down_(final_scale.pixels_per_unit_x / final_scale.pixels_per_unit_y),
       look_(look) {
-    if (!std::isfinite(down_) || down_ <= 0) {
-        down_ = 1;
-    }
-    height_ = height * down_;
-    const std::string w = Pixels(width_);
-    const std::string h = Pixels(height_);
+    const std::string w = Pixels(Width());
+    const std::string h = Pixels(Height());
     Put("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
         "version=\"1.1\" width=\"" +
         w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n<title>" + kTitle +
@@ -129,67 +83,25 @@ SvgDrawing::SvgDrawing(Sink sink, double width, double height, double basis_widt
         "\"/>\n<g fill=\"none\">\n");
 }
 
-double SvgDrawing::Pen() const {
-    // The pen keeps its width against the window's size, as in the PDF.
-    return DrawWidth() * std::sqrt(down_);
+void SvgDrawing::Dot(double cx, double cy, double side) {
+    // A stroke as long as it is wide, across it.
+    To('m', Hundredths(cx - side / 2), Hundredths(cy));
+    To('h', at_x_ + Hundredths(side), at_y_);
 }
 
-void SvgDrawing::PSet(float x, float y, std::optional<Colour> colour) {
-    const double cx = X(x);
-    const double cy = Y(y);
-    const double pen = Pen();
-    // Beyond the document nothing shows; not a number, nothing is drawn.
-    if (!(cx + pen / 2 >= 0 && cx - pen / 2 <= width_ && cy + pen / 2 >= 0 &&
-          cy - pen / 2 <= height_)) {
-        return;
-    }
-    // A square of the pen's side: a stroke as long as it is wide, across it.
-    const long long side = Hundredths(pen);
-    Into({colour.value_or(look_.foreground), side});
-    To('m', Hundredths(cx - pen / 2), Hundredths(cy));
-    To('h', at_x_ + side, at_y_);
+void SvgDrawing::Stroke(const Segment& line) {
+    To('m', Hundredths(line.x1), Hundredths(line.y1));
+    To('l', Hundredths(line.x2), Hundredths(line.y2));
 }
 
-void SvgDrawing::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
-    Segment line{X(x1), Y(y1), X(x2), Y(y2)};
-    const double pen = Pen();
-    const double length = std::hypot(line.x2 - line.x1, line.y2 - line.y1);
-    if (!std::isfinite(length)) {
-        return;
-    }
-    if (length == 0) {
-        PSet(x1, y1, colour);
-        return;
-    }
-    // Square ends: half the pen further at each end, the stroke's own ends flat.
-    const double ux = (line.x2 - line.x1) / length * pen / 2;
-    const double uy = (line.y2 - line.y1) / length * pen / 2;
-    line = {line.x1 - ux, line.y1 - uy, line.x2 + ux, line.y2 + uy};
-    const auto inside = ClipSegment(line, {-pen, -pen, width_ + pen, height_ + pen});
-    if (!inside) {
-        return;
-    }
-    Into({colour.value_or(look_.foreground), Hundredths(pen)});
-    To('m', Hundredths(inside->x1), Hundredths(inside->y1));
-    To('l', Hundredths(inside->x2), Hundredths(inside->y2));
-}
-
-void SvgDrawing::Into(const Run& run) {
-    if (run_ == run) {
-        return;
-    }
-    EndRun();
-    run_ = run;
+void SvgDrawing::BeginRun(const Run& run) {
     Put("<path stroke=\"" + Hex(run.colour) + "\" stroke-width=\"" + Decimal(run.pen) + "\" d=\"");
     at_x_ = at_y_ = 0;
     after_number_ = false;
 }
 
-void SvgDrawing::EndRun() {
-    if (run_) {
-        Put("\"/>\n");
-        run_.reset();
-    }
+void SvgDrawing::CloseRun() {
+    Put("\"/>\n");
 }
 
 void SvgDrawing::To(char command, long long x, long long y) {
@@ -235,10 +147,9 @@ void SvgDrawing::Figure(const PlacedFigure& placed) {
     EndRun();
     const StepFigureSizes& size = kStepFigureSizes;
     const StepFigureColours& colour = kStepFigureColours;
-    // Where the pass drew a model point: the user coordinates in single precision.
     const auto at = [&](const ModelPoint& p) {
-        return std::pair{Pixels(X(static_cast<float>(placed.origin.CX + p.x))),
-                         Pixels(Y(static_cast<float>(placed.origin.CY - p.y)))};
+        const auto [x, y] = At(placed, p);
+        return std::pair{Pixels(x), Pixels(y)};
     };
     const StepFigure& figure = placed.figure;
     if (drawing_open_) {
@@ -279,32 +190,21 @@ void SvgDrawing::Figure(const PlacedFigure& placed) {
         "\">\n");
     // Above and to the right of the point, on a halo that keeps it legible over any drawing.
     for (const FigureMark& mark : figure.marks) {
-        const float x = static_cast<float>(placed.origin.CX + mark.at.x);
-        const float y = static_cast<float>(placed.origin.CY - mark.at.y);
-        const std::string place = "x=\"" + Pixels(X(x) + size.label_offset) + "\" y=\"" +
-                                  Pixels(Y(y) - size.label_offset) + "\"";
+        const auto [x, y] = At(placed, mark.at);
+        const std::string place = "x=\"" + Pixels(x + size.label_offset) + "\" y=\"" +
+                                  Pixels(y - size.label_offset) + "\"";
         const std::string name(PointName(mark.point));
         Put("<text " + place + " fill=\"none\" " + Paint("stroke", colour.halo) +
             " stroke-width=\"" + Pixels(size.halo_width) +
             "\" stroke-linejoin=\"round\" stroke-linecap=\"round\">" + name + "</text>\n<text " +
             place + " " + Paint("fill", colour.text) + ">" + name + "</text>\n");
     }
-    // In the field's lower-left corner.
-    double widest = 0;
-    for (const std::string& line : figure.caption) {
-        widest = std::max(widest, double(Characters(line)) * kAverageAdvance * size.text_pixels);
-    }
-    const double spacing = kLineSpacing * size.text_pixels;
-    const double box_height = spacing * double(figure.caption.size()) + 2 * size.caption_padding;
-    const double left = X(0) + size.caption_margin;
-    const double top =
-        Y(static_cast<float>(2 * placed.origin.CY)) - size.caption_margin - box_height;
-    Put("<rect x=\"" + Pixels(left) + "\" y=\"" + Pixels(top) + "\" width=\"" +
-        Pixels(widest + 2 * size.caption_padding) + "\" height=\"" + Pixels(box_height) + "\" " +
+    const CaptionPlace caption = Caption(placed);
+    Put("<rect x=\"" + Pixels(caption.left) + "\" y=\"" + Pixels(caption.top) + "\" width=\"" +
+        Pixels(caption.width) + "\" height=\"" + Pixels(caption.height) + "\" " +
         Paint("fill", colour.halo) + " " + Paint("stroke", colour.chain) + "/>\n");
     for (std::size_t i = 0; i < figure.caption.size(); ++i) {
-        Put("<text x=\"" + Pixels(left + size.caption_padding) + "\" y=\"" +
-            Pixels(top + size.caption_padding + kAscent * size.text_pixels + double(i) * spacing) +
+        Put("<text x=\"" + Pixels(caption.text_left) + "\" y=\"" + Pixels(caption.baselines[i]) +
             "\" " + Paint("fill", colour.text) + ">" + Escaped(figure.caption[i]) + "</text>\n");
     }
     Put("</g>\n");
@@ -334,51 +234,17 @@ void SvgDrawing::Flush() {
     }
 }
 
-namespace {
-
-// The whole drawing and its figure into the sink; false when the progress stopped it.
-bool WriteDocument(const SvgRequest& request, SvgDrawing::Sink sink, const ReplayedPass& progress) {
-    const UserScale scale =
-        ScaleOfDrawing(request.entries, request.basis_width, request.basis_height);
-    SvgDrawing svg(std::move(sink), request.width, request.height, request.basis_width,
-                   request.basis_height, scale, request.look);
-    if (!ReplayDrawing(request.entries, svg, progress)) {
-        return false;
-    }
-    if (request.figure) {
-        svg.Figure(*request.figure);
-    }
-    svg.Finish();
-    return true;
-}
-
-}  // namespace
-
 std::string SvgDocument(const SvgRequest& request) {
     std::string document;
-    WriteDocument(request, [&](std::string_view piece) { document += piece; }, {});
+    WriteDocument<SvgDrawing>(request, [&](std::string_view piece) { document += piece; }, {});
     return document;
 }
 
 std::optional<std::string> SaveSvg(const SvgRequest& request, const std::string& path,
                                    const ReplayedPass& progress) {
-    FileOutput output(path);
-    if (!output.Failed()) {
-        // Once a write fails the rest is not worth making.
-        const bool complete = WriteDocument(
-            request, [&](std::string_view piece) { output.Write(piece); },
-            [&](const PassInputs& inputs, const PassRecord& pass, std::size_t passes) {
-                return !output.Failed() && (!progress || progress(inputs, pass, passes));
-            });
-        if (!complete && !output.Failed()) {
-            output.Abandon();
-            return std::nullopt;
-        }
-    }
-    if (const auto failure = output.Commit()) {
-        return SaveFailure(path, *failure);
-    }
-    return std::nullopt;
+    return SaveDocument(path, progress, [&](DocumentSink sink, const ReplayedPass& told) {
+        return WriteDocument<SvgDrawing>(request, std::move(sink), told);
+    });
 }
 
 }  // namespace catena

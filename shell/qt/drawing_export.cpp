@@ -5,22 +5,18 @@
 #include "shell/qt/drawing_export.h"
 
 #include <QImageWriter>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <cmath>
 
 #include "shell/drawing_runtime.h"
 #include "shell/file_output.h"
+#include "shell/pdf_drawing.h"
 #include "shell/qt/file_output_device.h"
 #include "shell/svg_drawing.h"
 
 namespace catena {
 namespace {
 
-constexpr int kPdfDotsPerInch = 96;  // a logical pixel of the window, as a length
-constexpr double kPointsPerInch = 72;
 constexpr double kMetresPerInch = 0.0254;
-constexpr const char* kTitle = "Catena";
 
 QString Failure(const FileOutput& output) {
     return QString::fromStdString(SaveFailure(output.Path(), output.Failure().value_or("")));
@@ -139,25 +135,8 @@ std::optional<QString> SavePng(const DrawingView& view, int scale, const QString
 
 std::optional<QString> SavePdf(const DrawingView& view, const QString& path,
                                const ReplayedPass& progress) {
-    FileOutput output(path.toStdString());
-    if (output.Failed()) {
-        return Failure(output);
-    }
-    const QSizeF size = TrueShapeSize(view);
-    FileOutputDevice device(output);
-    bool complete = false;
-    {
-        QPdfWriter pdf(&device);
-        pdf.setTitle(kTitle);
-        pdf.setCreator(kTitle);
-        pdf.setResolution(kPdfDotsPerInch);
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        pdf.setPageSize(QPageSize(size * (kPointsPerInch / kPdfDotsPerInch), QPageSize::Point,
-                                  QString(), QPageSize::ExactMatch));
-        QPainter painter(&pdf);
-        complete = RenderFitted(painter, view, QRectF(0, 0, pdf.width(), pdf.height()), progress);
-    }
-    return Finish(output, complete);
+    const auto failure = SavePdf(SvgRequestOf(view), path.toStdString(), progress);
+    return failure ? std::optional(QString::fromStdString(*failure)) : std::nullopt;
 }
 
 }  // namespace catena

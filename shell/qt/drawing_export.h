@@ -3,9 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The drawing leaves the window: drawn anew from what it is made of (its activations and the
-// inputs of its passes) onto any painter, as a PNG at a whole multiple of the window's pixels, as
-// PDF in its true shape, or fitted to a rectangle for printing. Every output is drawn by
-// RenderDrawing, so that each shows what the screen shows; each file is written as it is made.
+// inputs of its passes) onto any painter, as a PNG at a whole multiple of the window's pixels, or
+// fitted to a rectangle for printing, drawn by RenderDrawing so that each shows what the screen
+// shows; as PDF and SVG in its true shape by the program's own writers. Each file is written as
+// it is made.
 #pragma once
 
 #include <QColor>
@@ -69,9 +70,9 @@ bool RenderFitted(QPainter& painter, const DrawingView& view, const QRectF& targ
 // when it fails, an Italian message naming the file and the reason; a stop is no failure.
 std::optional<QString> SavePng(const DrawingView& view, int scale, const QString& path,
                                const ReplayedPass& progress = {});
+// By the program's own PDF and SVG writers, the overlay's figure drawn by them too.
 std::optional<QString> SavePdf(const DrawingView& view, const QString& path,
                                const ReplayedPass& progress = {});
-// By the program's own SVG writer, the overlay's figure drawn by it too.
 std::optional<QString> SaveSvg(const DrawingView& view, const QString& path,
                                const ReplayedPass& progress = {});
 // The whole SVG document, for the clipboard.

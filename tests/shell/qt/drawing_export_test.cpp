@@ -5,8 +5,9 @@
 // The exports of the drawing, drawn anew from its activations and passes: a PNG at the window's
 // pixels that is the retained picture pixel for pixel, the same calls landing on the same pixels
 // on screen and in an export, a crisp PNG at four times with the window's resolution, PDF in the
-// drawing's true shape, the overlay drawn over the drawing, and failed writes that leave the old
-// file and say why (this test also runs with QT_SCALE_FACTOR=2).
+// drawing's true shape with the PNG's pixels within a pixel, the overlay drawn over the drawing,
+// and failed writes that leave the old file and say why (this test also runs with
+// QT_SCALE_FACTOR=2).
 #include "shell/qt/drawing_export.h"
 
 #include <sys/mount.h>
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -100,6 +102,7 @@ class DrawingExportTest : public QObject {
     void PngHoldsTheWindowsResolutionAtEveryScale_data();
     void PngHoldsTheWindowsResolutionAtEveryScale();
     void PdfPageHasTheTrueShape();
+    void PdfShowsThePngsPixelsWithinAPixel();
     void FittedDrawingIsCentredInTrueShape();
     void OverlayIsDrawnOverTheRecordInUserUnits();
     void FailedWriteLeavesTheOldFileAndSaysWhy_data();
@@ -241,6 +244,65 @@ void DrawingExportTest::PdfPageHasTheTrueShape() {
     QVERIFY2(box.hasMatch(), pdf.left(2000).constData());
     QVERIFY(std::abs(box.captured(1).toDouble() - 450) < 0.5);
     QVERIFY(std::abs(box.captured(2).toDouble() - 337.5) <= 0.5);
+}
+
+// Whether the image holds that colour within a pixel of the place.
+bool ColourNear(const QImage& image, int x, int y, QRgb colour) {
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (image.rect().contains(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The pixels of one image, other than the background's, that the other lacks within a pixel.
+int PixelsMissedIn(const QImage& from, const QImage& in, int* drawn) {
+    int missed = 0;
+    for (int y = 0; y < from.height(); ++y) {
+        for (int x = 0; x < from.width(); ++x) {
+            const QRgb colour = from.pixel(x, y);
+            if (colour != qRgb(255, 255, 255)) {
+                ++*drawn;
+                missed += !ColourNear(in, x, y, colour);
+            }
+        }
+    }
+    return missed;
+}
+
+void DrawingExportTest::PdfShowsThePngsPixelsWithinAPixel() {
+    // Dots alone: a renderer's thin lines are its own.
+    std::vector<DrawingEntry> entries{ActivationEntry{.Incr = 0.75}};
+    for (std::int16_t i = 0; i < 3; ++i) {
+        PassInputs pass = DefaultPass(i);
+        pass.line_mode = LineMode::None;
+        entries.emplace_back(pass);
+    }
+    // 600 x 450 units on as many pixels: the true shape is the window's.
+    const DrawingView view = AxesView(entries, QSize(600, 450));
+    const QString path = folder_.filePath("drawing.pdf");
+    QCOMPARE(SavePdf(view, path), std::nullopt);
+    QProcess pdftoppm;
+    // Without smoothing, so that every pixel is one of the drawing's colours.
+    pdftoppm.start("pdftoppm", {"-r", "96", "-aa", "no", "-aaVector", "no", "-png", "-singlefile",
+                                path, folder_.filePath("page")});
+    QVERIFY2(pdftoppm.waitForFinished(), "pdftoppm (poppler-utils) is needed");
+    QCOMPARE(pdftoppm.exitCode(), 0);
+    QCOMPARE(pdftoppm.readAllStandardError(), QByteArray());
+    const QImage page = QImage(folder_.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage png = DrawingImage(view, 1);
+    QCOMPARE(page.size(), png.size());
+    int drawn_in_png = 0;
+    int drawn_in_pdf = 0;
+    const int missed_in_pdf = PixelsMissedIn(png, page, &drawn_in_png);
+    const int missed_in_png = PixelsMissedIn(page, png, &drawn_in_pdf);
+    // The axes and 3 x 181 dots.
+    QVERIFY(drawn_in_png > 3000 && drawn_in_pdf > 3000);
+    QCOMPARE(missed_in_pdf, 0);
+    QCOMPARE(missed_in_png, 0);
 }
 
 void DrawingExportTest::FittedDrawingIsCentredInTrueShape() {
