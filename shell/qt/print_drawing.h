@@ -11,6 +11,7 @@
 #include <QPagedPaintDevice>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <vector>
 
 #include "plot/pass_summary.h"
@@ -23,6 +24,17 @@ inline constexpr const char* kPrintedTitle = "Catena";
 // The least margin on every side, in millimetres.
 inline constexpr double kPrintedMargin = 10;
 
+// Above this many passes the drawing is printed as a picture, at the printer's resolution up to
+// kLargestPrintedDotsPerInch, and the explorer's figure as vectors over it. Qt's PDF and preview
+// engines hold a page's vectors until the page ends, about 90 kB a pass (899 MB for 10,000
+// passes); the picture of the drawing on A4 at 300 dpi takes some 25 MB whatever the passes, as
+// much as about 250 passes of vectors. Small drawings keep their vectors, sharp at any size.
+inline constexpr std::size_t kLargestVectorPrint = 250;
+inline constexpr double kLargestPrintedDotsPerInch = 300;
+
+// How the drawing is put on the page: by its number of passes, or as told.
+enum class PrintedDrawing { BySize, Vectors, Picture };
+
 // A4, in the orientation of the drawing's true shape, with the margins.
 void SetUpPrintedPage(QPagedPaintDevice& device, const DrawingView& view);
 
@@ -30,7 +42,8 @@ void SetUpPrintedPage(QPagedPaintDevice& device, const DrawingView& view);
 // writer. False when nothing could be painted, or the progress stopped it.
 bool PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
                        const std::vector<PassSummary>& summaries,
-                       const QString& title = kPrintedTitle, const ReplayProgress& progress = {});
+                       const QString& title = kPrintedTitle, const ReplayProgress& progress = {},
+                       PrintedDrawing how = PrintedDrawing::BySize);
 
 // The preview, from which the user prints; a failure, printing to a file included, is shown in
 // a message box.
