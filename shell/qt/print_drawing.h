@@ -26,10 +26,11 @@ inline constexpr double kPrintedMargin = 10;
 
 // Above this many passes the drawing is printed as a picture, at the printer's resolution up to
 // kLargestPrintedDotsPerInch, and the explorer's figure as vectors over it. Qt's PDF and preview
-// engines hold a page's vectors until the page ends, about 90 kB a pass (899 MB for 10,000
-// passes); the picture of the drawing on A4 at 300 dpi takes some 25 MB whatever the passes, as
-// much as about 250 passes of vectors. Small drawings keep their vectors, sharp at any size.
-inline constexpr std::size_t kLargestVectorPrint = 250;
+// engines hold a page's vectors until the page ends: printed to a PDF file at 1200 dpi, 100
+// passes peaked 19 MB above the program, 10,000 passes 891 MB. The picture peaked at 21 MB at
+// most (the whole page's width, few rows of legend), whatever the passes; below this, vectors
+// take less and stay sharp at any size.
+inline constexpr std::size_t kLargestVectorPrint = 100;
 inline constexpr double kLargestPrintedDotsPerInch = 300;
 
 // How the drawing is put on the page: by its number of passes, or as told.
