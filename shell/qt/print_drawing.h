@@ -27,9 +27,9 @@ inline constexpr double kPrintedMargin = 10;
 // Above this many passes the drawing is printed as a picture, at the printer's resolution up to
 // kLargestPrintedDotsPerInch, and the explorer's figure as vectors over it. Qt's PDF and preview
 // engines hold a page's vectors until the page ends: printed to a PDF file at 1200 dpi, 100
-// passes peaked 19 MB above the program, 10,000 passes 891 MB. The picture peaked at 23 MB at
-// most (the whole page's width, few rows of legend), whatever the passes; below this, vectors
-// take less and stay sharp at any size.
+// passes peaked 19 MB above the program, 10,000 passes 891 MB. The picture peaked at 21 MB for
+// 2 passes and 23 MB for 10,000, its size the page's; below this, vectors take less and stay
+// sharp at any size.
 inline constexpr std::size_t kLargestVectorPrint = 100;
 inline constexpr double kLargestPrintedDotsPerInch = 300;
 
