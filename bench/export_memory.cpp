@@ -5,17 +5,19 @@
 // The memory of a long drawing and of its outputs: the plot window on screen, as in the running
 // program, draws and shows N passes (10,000 unless told); VmRSS is reported after the activation
 // and after the passes, with the drawing's model set apart. Then one output of that drawing is
-// written (svg, png or pdf, as asked) as "Salva il disegno…" writes it, and its peak above the
+// written (svg, png or pdf, as asked) as "Salva il disegno…" writes it, or printed to a PDF file
+// (print) through the pages that "Stampa…" paints, with the legend, and its peak above the
 // program's own is reported: VmHWM reset through /proc/self/clear_refs just before it, against
 // VmRSS then. Also the output's size and its time. One output a run, so that each peak is its
 // own.
 //
-//   catena_export_memory [PASSES] [svg|png|pdf] [FOLDER]
+//   catena_export_memory [PASSES] [svg|png|pdf|print] [FOLDER]
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +28,7 @@
 #include "shell/qt/drawing_export.h"
 #include "shell/qt/form_fonts.h"
 #include "shell/qt/form_window.h"
+#include "shell/qt/print_drawing.h"
 #include "shell/qt/qt_runtime.h"
 
 namespace {
@@ -86,7 +89,8 @@ int main(int argc, char** argv) {
         model.PassCount(), after_activation, after_passes, after_passes - after_activation,
         model.Capacity() * sizeof(catena::DrawingEntry), sizeof(catena::DrawingEntry));
 
-    const QString path = QDir(folder).filePath("catena-export-memory." + QString(format.c_str()));
+    const QString path = QDir(folder).filePath("catena-export-memory." +
+                                               QString(format == "print" ? "pdf" : format.c_str()));
     ResetPeak();
     const long long base = StatusKilobytes("VmRSS");
     QElapsedTimer timer;
@@ -97,6 +101,15 @@ int main(int argc, char** argv) {
         failure = catena::SaveSvg(view, path);
     } else if (format == "png") {
         failure = catena::SavePng(view, 1, path);
+    } else if (format == "print") {
+        // As "Stampa…" prints to a file: Qt's PDF writer at the resolution of a printer of high
+        // resolution.
+        QPdfWriter printer(path);
+        printer.setResolution(1200);
+        catena::SetUpPrintedPage(printer, view);
+        if (!catena::PaintDrawingPages(printer, view, measured.plot.Summaries())) {
+            failure = "the pages could not be painted";
+        }
     } else {
         failure = catena::SavePdf(view, path);
     }

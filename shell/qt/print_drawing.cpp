@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPaintEngine>
@@ -14,6 +15,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
+#include <variant>
 
 #include "shell/drawing_runtime.h"
 #include "shell/file_output.h"
@@ -113,6 +116,46 @@ double PaintTitle(QPainter& painter, const QRectF& page, const QString& title) {
     return height;
 }
 
+// The drawing as a picture at the device's resolution up to the largest, placed where its vectors
+// would be; the overlay drawn over it on the device. Its memory is the picture's, whatever the
+// passes.
+bool PaintPicture(QPainter& painter, QPaintDevice& device, const DrawingView& view,
+                  const QRectF& target, const ReplayedPass& progress) {
+    const DrawingPlacement placement = TrueShapeIn(view, target);
+    const double shrink =
+        std::min(1.0, kLargestPrintedDotsPerInch / std::max(1, device.logicalDpiX()));
+    const QSizeF placed(view.size.width() * placement.across, view.size.height() * placement.down);
+    QImage picture((placed * shrink).toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const int dots_per_metre = int(std::lround(device.logicalDpiX() * shrink / 0.0254));
+    picture.setDotsPerMeterX(dots_per_metre);
+    picture.setDotsPerMeterY(dots_per_metre);
+    picture.fill(view.background);
+    DrawingView drawing = view;
+    drawing.overlay = {};
+    {
+        QPainter on_picture(&picture);
+        if (!RenderDrawing(
+                on_picture, drawing,
+                {QPointF(0, 0), placement.across * shrink, placement.down * shrink, false},
+                progress)) {
+            return false;
+        }
+    }
+    const QRectF client(placement.origin, placed);
+    painter.drawImage(client, picture);
+    if (view.overlay) {
+        painter.save();
+        painter.setClipRect(client, Qt::IntersectClip);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const UserScale scale = ScaleOf(view);
+        view.overlay(painter, QTransform(scale.pixels_per_unit_x * placement.across, 0, 0,
+                                         scale.pixels_per_unit_y * placement.down,
+                                         placement.origin.x(), placement.origin.y()));
+        painter.restore();
+    }
+    return true;
+}
+
 }  // namespace
 
 void SetUpPrintedPage(QPagedPaintDevice& device, const DrawingView& view) {
@@ -126,7 +169,7 @@ void SetUpPrintedPage(QPagedPaintDevice& device, const DrawingView& view) {
 
 bool PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
                        const std::vector<PassSummary>& summaries, const QString& title,
-                       const ReplayedPass& progress) {
+                       const ReplayedPass& progress, PrintedDrawing how) {
     QPainter painter;
     if (!painter.begin(&device)) {
         return false;
@@ -147,10 +190,18 @@ bool PaintDrawingPages(QPagedPaintDevice& device, const DrawingView& view,
         std::max<std::size_t>(2, std::size_t(kLargestLegendShare * lines_per_page)));
     // A line's height between the drawing and the legend.
     const double legend_height = double(first_lines + 1) * table.row_height;
-    if (!RenderFitted(painter, on_paper,
-                      QRectF(page.left(), page.top() + title_height, page.width(),
-                             page.height() - title_height - legend_height),
-                      progress)) {
+    const QRectF drawing_area(page.left(), page.top() + title_height, page.width(),
+                              page.height() - title_height - legend_height);
+    if (how == PrintedDrawing::BySize) {
+        std::size_t passes = 0;
+        for (const DrawingEntry& entry : view.entries) {
+            passes += std::holds_alternative<PassInputs>(entry) ? 1 : 0;
+        }
+        how = passes > kLargestVectorPrint ? PrintedDrawing::Picture : PrintedDrawing::Vectors;
+    }
+    if (!(how == PrintedDrawing::Picture
+              ? PaintPicture(painter, device, on_paper, drawing_area, progress)
+              : RenderFitted(painter, on_paper, drawing_area, progress))) {
         return false;
     }
 

@@ -164,6 +164,7 @@ class PlotExtrasTest : public QObject {
     void SaveDialogOffersAWhiteBackgroundAndTheScaleForPngAlone();
     void PrintedPageIsA4WithMarginsATitleAndWhitePaper();
     void PrintingToAFileThatCannotBeWrittenSaysSoAndLeavesIt();
+    void ALargeDrawingIsPrintedAsOnePictureLikeItsVectors();
 };
 
 void PlotExtrasTest::initTestCase() {
@@ -949,6 +950,101 @@ void PlotExtrasTest::PrintingToAFileThatCannotBeWrittenSaysSoAndLeavesIt() {
     QFile kept(pdf);
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("the pages printed before"));
+}
+
+void PlotExtrasTest::ALargeDrawingIsPrintedAsOnePictureLikeItsVectors() {
+    ExtrasFixture f;
+    f.Activate();
+    f.Click(form4::Command5);
+    f.WindowKey(Qt::Key_E, Qt::ControlModifier);
+    f.explorer.Explorer().MoveBy(59);
+    // The last pass drawn again and again: more passes, the same picture.
+    const auto with_passes = [&](std::size_t passes) {
+        DrawingView view = f.View();
+        while (view.entries.size() < passes + 1) {
+            view.entries.push_back(view.entries.back());
+        }
+        return view;
+    };
+    QTemporaryDir folder;
+    const auto print = [&](const QString& file, const DrawingView& view, PrintedDrawing how) {
+        const QString pdf = folder.filePath(file);
+        QPdfWriter writer(pdf);
+        // A printer's high resolution: the picture is made at 300 dots per inch all the same.
+        writer.setResolution(1200);
+        SetUpPrintedPage(writer, view);
+        return PaintDrawingPages(writer, view, f.plot.Summaries(), kPrintedTitle, {}, how) ? pdf
+                                                                                           : "";
+    };
+    const auto images = [](const QString& pdf) {
+        QProcess list;
+        list.start("pdfimages", {"-list", pdf});
+        list.waitForFinished(30000);
+        // Two lines of headings, then one an image: its page, number, type, width, height.
+        QStringList found = QString::fromUtf8(list.readAllStandardOutput()).split('\n');
+        found = found.mid(2);
+        found.removeAll("");
+        for (QString& line : found) {
+            line = line.simplified().section(' ', 3, 4);
+        }
+        return found;
+    };
+    const DrawingView large = with_passes(kLargestVectorPrint + 1);
+    const DrawingView larger = with_passes(2 * kLargestVectorPrint);
+    const QString by_size = print("grande.pdf", large, PrintedDrawing::BySize);
+    const QString picture = print("immagine.pdf", larger, PrintedDrawing::Picture);
+    const QString vectors = print("vettori.pdf", large, PrintedDrawing::Vectors);
+    const QString more_vectors = print("piu-vettori.pdf", larger, PrintedDrawing::Vectors);
+    const QString small =
+        print("piccolo.pdf", with_passes(kLargestVectorPrint), PrintedDrawing::BySize);
+    QVERIFY(!by_size.isEmpty() && !picture.isEmpty() && !vectors.isEmpty() &&
+            !more_vectors.isEmpty() && !small.isEmpty());
+
+    // Above the limit, one picture of the drawing at 300 dots per inch, its size the page's and
+    // not the passes': twice the passes, the same picture and a file of the same size, where
+    // vectors grow with the passes. At the limit, vectors.
+    const QStringList shown = images(by_size);
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(images(picture), shown);
+    QVERIFY(images(small).isEmpty());
+    // At most 277 mm across, 3272 dots; 1200 dots per inch would make about 10,000.
+    const int width = shown.first().section(' ', 0, 0).toInt();
+    QVERIFY2(width > 2000 && width <= 3272, qPrintable(shown.first()));
+    QVERIFY(std::abs(QFileInfo(picture).size() - QFileInfo(by_size).size()) < 100);
+    QVERIFY(QFileInfo(more_vectors).size() > QFileInfo(vectors).size() * 3 / 2);
+
+    // The same page as its vectors, title, legend and explorer's figure included: every inked
+    // pixel of one has an inked pixel of the other within two pixels.
+    const QImage as_picture = PdfPage(by_size, 100);
+    const QImage as_vectors = PdfPage(vectors, 100);
+    QVERIFY(!as_picture.isNull());
+    QCOMPARE(as_picture.size(), as_vectors.size());
+    QVERIFY(CountOf(as_picture, Rgb(QBColor(3))) > 100);
+    QVERIFY(CountCurveMark(as_picture) >= 10);
+    const auto strays = [](const QImage& one, const QImage& other) {
+        const auto inked = [](const QImage& image, int x, int y) {
+            return qGray(image.pixel(x, y)) < 224;
+        };
+        int count = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                if (!inked(one, x, y)) {
+                    continue;
+                }
+                bool near = false;
+                for (int dy = -2; dy <= 2 && !near; ++dy) {
+                    for (int dx = -2; dx <= 2 && !near; ++dx) {
+                        const QPoint at(x + dx, y + dy);
+                        near = one.rect().contains(at) && inked(other, at.x(), at.y());
+                    }
+                }
+                count += !near;
+            }
+        }
+        return count;
+    };
+    QCOMPARE(strays(as_picture, as_vectors), 0);
+    QCOMPARE(strays(as_vectors, as_picture), 0);
 }
 
 }  // namespace catena
