@@ -147,7 +147,8 @@ void PlotExtras::SaveDrawing() {
 }
 
 void PlotExtras::PrintDrawing() {
-    PrintDrawingAsked(&form4_, form4_.Surface().View(plot_.Drawing().Entries()), plot_.Summaries());
+    PrintDrawingAsked(&form4_, form4_.Surface().View(plot_.Drawing().Entries()), plot_.Summaries(),
+                      printed_title_);
 }
 
 void PlotExtras::ShowLegend() {

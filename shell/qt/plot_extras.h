@@ -13,11 +13,13 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "plot/plot_window.h"
 #include "shell/qt/form_window.h"
 #include "shell/qt/legend_window.h"
 #include "shell/qt/plot_actions.h"
+#include "shell/qt/print_drawing.h"
 
 namespace catena {
 
@@ -46,6 +48,9 @@ class PlotExtras : public QObject {
     // "Salva il disegno…" and "Stampa…" ask first, in Qt's own dialogs.
     void SaveDrawing();
     void PrintDrawing();
+    // The title line of printed pages: the lesson's name once one is saved or opened.
+    void SetPrintedTitle(QString title) { printed_title_ = std::move(title); }
+    const QString& PrintedTitle() const { return printed_title_; }
     // "Legenda delle passate": the one legend window, shown and brought to the front.
     void ShowLegend();
     // Nullptr until first shown.
@@ -59,6 +64,7 @@ class PlotExtras : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QString printed_title_ = kPrintedTitle;
     void ShowContextMenu(const QPoint& at);
 
     FormWindow& form4_;

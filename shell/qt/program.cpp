@@ -4,6 +4,8 @@
 
 #include "shell/qt/program.h"
 
+#include <QFileInfo>
+
 #include <QTimer>
 #include <QWindow>
 #include <utility>
@@ -17,6 +19,11 @@
 
 namespace catena {
 namespace {
+
+// A lesson's name, as a title: its file's name without the extension.
+QString LessonName(const std::string& path) {
+    return QFileInfo(QString::fromStdString(path)).completeBaseName();
+}
 
 constexpr std::array kForms{FormId::Form1, FormId::Form2, FormId::Form3, FormId::Form4};
 
@@ -62,7 +69,11 @@ std::optional<std::string> Program::SaveLesson(const std::string& path) {
     for (std::size_t i = 0; i < kPlotFields.size(); ++i) {
         lesson.plot_texts[i] = plot.Text(kPlotFields[i]);
     }
-    return SaveLessonFile(lesson, path);
+    auto failure = SaveLessonFile(lesson, path);
+    if (!failure) {
+        Form4Extras().SetPrintedTitle(LessonName(path));
+    }
+    return failure;
 }
 
 std::optional<std::string> Program::OpenLesson(const std::string& path) {
@@ -71,6 +82,7 @@ std::optional<std::string> Program::OpenLesson(const std::string& path) {
         return std::move(*refused);
     }
     PutLesson(std::move(std::get<Lesson>(opened)));
+    Form4Extras().SetPrintedTitle(LessonName(path));
     return std::nullopt;
 }
 

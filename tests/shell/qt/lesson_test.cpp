@@ -121,6 +121,7 @@ class LessonTest : public QObject, ProgramFixture {
     void ABadLessonChangesNothing();
     void ABadLessonAtStartIsSaidAndTheTitleCardComes();
     void TheContextMenuSavesAndOpensThroughFileDialogs();
+    void PrintedPagesAreTitledWithTheLessonsName();
 
   private:
     // The plot with three passes of its own: first-level lines, t2 typed, and one that a
@@ -207,6 +208,19 @@ void LessonTest::OpenedOverADrawingTakesItsPlaceWithoutAPassOfItsOwn() {
     CompareHeld(HeldBy(*program_), saved);
     LetEverythingSettle();
     CompareHeld(HeldBy(*program_), saved);
+}
+
+void LessonTest::PrintedPagesAreTitledWithTheLessonsName() {
+    ShowPlotWithPasses();
+    QCOMPARE(program_->Form4Extras().PrintedTitle(), QString("Catena"));
+    QCOMPARE(program_->SaveLesson(PathOf("Parabole di lunedì.catena")), std::nullopt);
+    QCOMPARE(program_->Form4Extras().PrintedTitle(), QString("Parabole di lunedì"));
+    QCOMPARE(program_->SaveLesson(PathOf("copia.catena")), std::nullopt);
+    QCOMPARE(program_->OpenLesson(PathOf("Parabole di lunedì.catena")), std::nullopt);
+    QCOMPARE(program_->Form4Extras().PrintedTitle(), QString("Parabole di lunedì"));
+    // A lesson refused leaves the title as it was.
+    QVERIFY(program_->OpenLesson(PathOf("manca.catena")).has_value());
+    QCOMPARE(program_->Form4Extras().PrintedTitle(), QString("Parabole di lunedì"));
 }
 
 void LessonTest::ABadLessonChangesNothing() {
