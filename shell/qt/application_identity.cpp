@@ -5,7 +5,13 @@
 #include "shell/qt/application_identity.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <algorithm>
+#include <vector>
 
 #include "catena_version.h"
 
@@ -21,9 +27,23 @@ void SetApplicationIdentity() {
 }
 
 void SetWindowIcon() {
-    // The scalable icon from the program's resources, drawn by Qt's SVG icon engine at each size
-    // that the window manager asks for.
-    QApplication::setWindowIcon(QIcon(":/catena.svg"));
+    // The icon rendered at build time at each size that the window manager is given, one PNG a
+    // size named after it: drawing the scalable icon here took a third of what the program's
+    // start-up costs beyond a bare Qt program's. The window manager gets every size as the
+    // window is made, so each is read now, as PNG by name: guessing the format would have Qt
+    // load each of its image format plugins to ask them.
+    std::vector<int> sizes;
+    for (const QString& name : QDir(":/window-icon").entryList(QDir::Files)) {
+        sizes.push_back(QFileInfo(name).baseName().toInt());
+    }
+    std::sort(sizes.begin(), sizes.end());  // smallest first, as the scalable icon gave them
+    QIcon icon;
+    for (const int size : sizes) {
+        QImageReader reader(QString(":/window-icon/%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 }  // namespace catena
