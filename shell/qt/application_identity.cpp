@@ -8,9 +8,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "catena_version.h"
@@ -27,11 +29,10 @@ void SetApplicationIdentity() {
 }
 
 void SetWindowIcon() {
-    // The icon rendered at build time at each size that the window manager is given, one PNG a
-    // size named after it: drawing the scalable icon here took a third of what the program's
-    // start-up costs beyond a bare Qt program's. The window manager gets every size as the
-    // window is made, so each is read now, as PNG by name: guessing the format would have Qt
-    // load each of its image format plugins to ask them.
+    // The icon's pixels rendered at build time for each size that the window manager is given,
+    // one file a size named after it. The window manager gets every size as the window is
+    // made; drawing the scalable icon then took a third of what the program's start-up costs
+    // beyond a bare Qt program's, and decoding PNGs most of that again.
     std::vector<int> sizes;
     for (const QString& name : QDir(":/window-icon").entryList(QDir::Files)) {
         sizes.push_back(QFileInfo(name).baseName().toInt());
@@ -39,9 +40,13 @@ void SetWindowIcon() {
     std::sort(sizes.begin(), sizes.end());  // smallest first, as the scalable icon gave them
     QIcon icon;
     for (const int size : sizes) {
-        QImageReader reader(QString(":/window-icon/%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+        const QByteArray pixels =
+            QResource(QString(":/window-icon/%1.argb").arg(size)).uncompressedData();
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        if (pixels.size() == image.sizeInBytes()) {
+            std::memcpy(image.bits(), pixels.constData(), pixels.size());
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
     }
     QApplication::setWindowIcon(icon);
 }
