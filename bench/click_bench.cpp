@@ -4,11 +4,12 @@
 
 // The click that the user waits for, timed as the user meets it: from a real click of the mouse
 // on "TRACCIA LE CURVE" (XTest) until the X server has drawn the pass on the plot window (the
-// first XDamage report on the window outside the button), against a bare Qt button whose click
-// repaints a widget, timed the same way (--bare). A thread of this program clicks and watches,
-// on a connection of its own, as any other client of the X server would; the program's own
-// thread runs its event loop untouched. Prints each click's time in milliseconds and the pixels
-// that the X server reported drawn outside the button. Needs an X server with a window manager.
+// last XDamage report of the repaint outside the button), against a bare Qt button whose click
+// repaints a widget of as many pixels, timed the same way (--bare). A thread of this program
+// clicks and watches, on a connection of its own, as any other client of the X server would;
+// the program's own thread runs its event loop untouched. Prints each click's time in
+// milliseconds and the pixels that the X server reported drawn outside the button. Needs an X
+// server with a window manager.
 //   catena_click_bench [--bare] [CLICKS]
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include "plot/plot_layout.h"
 #include "shell/qt/form_fonts.h"
 #include "shell/qt/program.h"
+#include "shell/qt/runtime_directory.h"
 
 namespace catena::bench {
 namespace {
@@ -110,6 +112,8 @@ int ClickWhileRunning(const ClickTarget& target, int clicks) {
 int main(int argc, char** argv) {
     using namespace catena;
     using namespace catena::bench;
+    // Nothing of Qt's left in the temporary folder.
+    ProvidePrivateRuntimeDirectory();
     QApplication application(argc, argv);
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     const int clicks = argc > 1 + int(bare) ? std::atoi(argv[1 + int(bare)]) : 20;
