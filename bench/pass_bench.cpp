@@ -5,8 +5,8 @@
 // One curve pass of the plot window, "TRACCIA LE CURVE" with the default segment record and an
 // aspect factor of 0.75, against the recording adapter and against an adapter that does
 // nothing, with the fields as designed, as typed, and as typed with 100,000 characters each;
-// and the floor under them: the 181 steps of the pass's own step function, with the seven field
-// readings of every step parsed by std::from_chars.
+// and the floor under them: the 181 steps of the pass's own step function, with the seven
+// fields read once by std::from_chars.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -122,18 +122,19 @@ double BareReading(std::string_view text) {
     return value;
 }
 
-// The 181 steps of a pass with the same inputs: seven readings, the step function, and the user
+// The 181 steps of a pass with the same inputs: the seven fields read once, as the pass keeps
+// its readings while the texts do not change, then the step function at every step and the user
 // coordinates of every point found inside, summed so that nothing of the work can be left out.
 double Floor(const FieldTexts& texts, const PassChain& chain, const PassOrigin& origin) {
+    std::array<double, 7> values{};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        values[i] = BareReading(texts[i]);
+    }
+    // The layout's order of the fields is the order in which the pass reads them.
+    const PassFields fields{values[0], values[1], values[2], values[3],
+                            values[4], values[5], values[6]};
     double sum = 0;
     for (double sweep_angle = 0; sweep_angle <= 90; sweep_angle += 0.5) {
-        std::array<double, 7> values{};
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            values[i] = BareReading(texts[i]);
-        }
-        // The layout's order of the fields is the order in which the pass reads them.
-        const PassFields fields{values[0], values[1], values[2], values[3],
-                                values[4], values[5], values[6]};
         const StepPoints step =
             CurveStep(sweep_angle, SweepFactor(origin.P1, sweep_angle), chain, fields, origin);
         for (int k = 0; k < step.inside; ++k) {

@@ -108,13 +108,16 @@ medians() {
 }
 echo "medians: catena $(medians catena); hello world $(medians hello);" \
      "empty window $(medians empty)"
+# The targets against the hello world: mapped (and asked for) within 1.2 times, the first frame
+# and the peak memory within 1.1 times.
 paste -d' ' <(medians catena) <(medians hello) <(medians empty) | awk '{
     split("mapped|map asked for|first frame", moment, "|")
+    split("1.2 1.2 1.1", target, " ")
     for (i = 1; i <= 3; ++i) {
-        printf "start-up until %s: / hello world %.2f (%.2f of the 1.2 target);" \
-               " / empty window %.2f (%.2f)\n",
-               moment[i], $i / $(i + 4), $i / $(i + 4) / 1.2, $i / $(i + 8), $i / $(i + 8) / 1.2
+        printf "start-up until %s: / hello world %.2f (%.2f of the %s target);" \
+               " / empty window %.2f\n",
+               moment[i], $i / $(i + 4), $i / $(i + 4) / target[i], target[i], $i / $(i + 8)
     }
-    printf "peak memory: / hello world %.2f (%.2f of the 1.3 target); / empty window %.2f (%.2f)\n",
-           $4 / $8, $4 / $8 / 1.3, $4 / $12, $4 / $12 / 1.3
+    printf "peak memory: / hello world %.2f (%.2f of the 1.1 target); / empty window %.2f\n",
+           $4 / $8, $4 / $8 / 1.1, $4 / $12
 }'

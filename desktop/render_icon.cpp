@@ -3,8 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // catena-render-icon: renders the program's scalable icon into a square PNG or Windows icon of
-// the given size, with Qt's SVG renderer, so that the build never keeps rendered copies.
-//   catena-render-icon ICON.svg SIZE OUTPUT.png|OUTPUT.ico
+// the given size, with Qt's SVG renderer, so that the build never keeps rendered copies; or,
+// for the window icon, into bare pixels (.argb: premultiplied ARGB32 in the machine's order,
+// row after row), which the program takes as they are, without decoding an image as it starts.
+//   catena-render-icon ICON.svg SIZE OUTPUT.png|OUTPUT.ico|OUTPUT.argb
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,7 +18,8 @@
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: catena-render-icon ICON.svg SIZE OUTPUT.png|OUTPUT.ico\n");
+        std::fprintf(stderr,
+                     "usage: catena-render-icon ICON.svg SIZE OUTPUT.png|OUTPUT.ico|OUTPUT.argb\n");
         return 2;
     }
     // No window is opened: painting into an image needs no display.
@@ -35,7 +39,18 @@ int main(int argc, char* argv[]) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[3]))) {
+    const QString output = QString::fromLocal8Bit(argv[3]);
+    bool written = false;
+    if (output.endsWith(".argb")) {
+        QFile file(output);
+        const auto size_in_bytes = static_cast<qint64>(image.sizeInBytes());
+        written = file.open(QIODevice::WriteOnly) &&
+                  file.write(reinterpret_cast<const char*>(image.constBits()), size_in_bytes) ==
+                      size_in_bytes;
+    } else {
+        written = image.save(output);
+    }
+    if (!written) {
         std::fprintf(stderr, "catena-render-icon: cannot write %s\n", argv[3]);
         return 1;
     }

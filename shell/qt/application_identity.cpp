@@ -5,7 +5,15 @@
 #include "shell/qt/application_identity.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "catena_version.h"
 
@@ -21,9 +29,26 @@ void SetApplicationIdentity() {
 }
 
 void SetWindowIcon() {
-    // The scalable icon from the program's resources, drawn by Qt's SVG icon engine at each size
-    // that the window manager asks for.
-    QApplication::setWindowIcon(QIcon(":/catena.svg"));
+    // The icon's pixels rendered at build time for each size that the window manager is given,
+    // one file a size named after it. The window manager gets every size as the window is
+    // made; drawing the scalable icon then took a third of what the program's start-up costs
+    // beyond a bare Qt program's, and decoding PNGs most of that again.
+    std::vector<int> sizes;
+    for (const QString& name : QDir(":/window-icon").entryList(QDir::Files)) {
+        sizes.push_back(QFileInfo(name).baseName().toInt());
+    }
+    std::sort(sizes.begin(), sizes.end());  // smallest first, as the scalable icon gave them
+    QIcon icon;
+    for (const int size : sizes) {
+        const QByteArray pixels =
+            QResource(QString(":/window-icon/%1.argb").arg(size)).uncompressedData();
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        if (pixels.size() == image.sizeInBytes()) {
+            std::memcpy(image.bits(), pixels.constData(), pixels.size());
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 }  // namespace catena

@@ -1010,7 +1010,17 @@ void PlotExtrasTest::ALargeDrawingIsPrintedAsOnePictureLikeItsVectors() {
     // At most 277 mm across, 3272 dots; 1200 dots per inch would make about 10,000.
     const int width = shown.first().section(' ', 0, 0).toInt();
     QVERIFY2(width > 2000 && width <= 3272, qPrintable(shown.first()));
-    QVERIFY(std::abs(QFileInfo(picture).size() - QFileInfo(by_size).size()) < 100);
+    // The picture's own stream, not the whole file, whose other objects (the date, the fonts
+    // found) may differ between runs.
+    const auto stream_size = [](const QString& pdf) {
+        QProcess list;
+        list.start("pdfimages", {"-list", pdf});
+        list.waitForFinished(30000);
+        const QStringList lines = QString::fromUtf8(list.readAllStandardOutput()).split('\n');
+        return lines.size() > 2 ? lines[2].simplified().section(' ', 14, 14) : QString();
+    };
+    QVERIFY(!stream_size(by_size).isEmpty());
+    QCOMPARE(stream_size(picture), stream_size(by_size));
     QVERIFY(QFileInfo(more_vectors).size() > QFileInfo(vectors).size() * 3 / 2);
 
     // The same page as its vectors, title, legend and explorer's figure included: every inked
