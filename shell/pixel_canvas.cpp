@@ -13,6 +13,8 @@
 #include <tuple>
 #include <utility>
 
+#include "shell/line_clip.h"
+
 namespace catena {
 namespace {
 
@@ -26,60 +28,6 @@ std::pair<int, int> WithinBounds(int width, int height) {
         height = int(height * shrink);
     }
     return {width, height};
-}
-
-// The starts of a line's dots held within the reach of the canvas, so that they stay whole
-// numbers however far outside a line goes (Liang-Barsky); empty when the line misses it. An end
-// cut at an edge takes that edge's coordinate exactly, which interpolating from far away would
-// lose.
-struct Span {
-    double x1, y1, x2, y2;
-};
-std::optional<Span> Clipped(const Span& line, double low, double right, double bottom) {
-    const double dx = line.x2 - line.x1;
-    const double dy = line.y2 - line.y1;
-    struct Edge {
-        double p, q;
-        bool vertical;  // the edge fixes x, else y
-        double at;
-    };
-    const std::array<Edge, 4> edges{{{-dx, line.x1 - low, true, low},
-                                     {dx, right - line.x1, true, right},
-                                     {-dy, line.y1 - low, false, low},
-                                     {dy, bottom - line.y1, false, bottom}}};
-    double enter = 0;
-    double leave = 1;
-    const Edge* enter_edge = nullptr;
-    const Edge* leave_edge = nullptr;
-    for (const Edge& edge : edges) {
-        if (edge.p == 0) {
-            if (edge.q < 0) {
-                return std::nullopt;
-            }
-            continue;
-        }
-        const double t = edge.q / edge.p;
-        if (edge.p < 0 && t > enter) {
-            enter = t;
-            enter_edge = &edge;
-        } else if (edge.p > 0 && t < leave) {
-            leave = t;
-            leave_edge = &edge;
-        }
-    }
-    if (enter > leave) {
-        return std::nullopt;
-    }
-    const auto at = [&](double t, const Edge* edge, double x, double y) {
-        if (!edge) {
-            return std::pair{x, y};
-        }
-        return std::pair{edge->vertical ? edge->at : line.x1 + dx * t,
-                         edge->vertical ? line.y1 + dy * t : edge->at};
-    };
-    const auto [x1, y1] = at(enter, enter_edge, line.x1, line.y1);
-    const auto [x2, y2] = at(leave, leave_edge, line.x2, line.y2);
-    return Span{x1, y1, x2, y2};
 }
 
 int Floor(double value) {
@@ -142,7 +90,10 @@ void PixelCanvas::Line(double x1, double y1, double x2, double y2, int side, Col
         return;
     }
     const double reach = side;
-    const auto inside = Clipped({x1, y1, x2, y2}, -reach, width_ + reach, height_ + reach);
+    // The starts of the line's dots held within the reach of the canvas, so that they stay whole
+    // numbers however far outside the line goes.
+    const auto inside =
+        ClipSegment({x1, y1, x2, y2}, {-reach, -reach, width_ + reach, height_ + reach});
     if (!inside) {
         return;
     }

@@ -46,7 +46,7 @@ class Answerer {
 };
 
 // As a user does: the name typed into the field that has the focus when the dialog opens, then
-// the dialog's Save button.
+// the dialog's Save or Open button.
 inline void TypeName(QFileDialog& dialog, const QString& name) {
     auto* field = qobject_cast<QLineEdit*>(dialog.focusWidget());
     QVERIFY(field);

@@ -19,6 +19,7 @@
 #include "plot/plot_layout.h"
 #include "shell/qt/lesson_dialogs.h"
 #include "shell/qt/plot_actions.h"
+#include "tests/shell/qt/dialog_answerer.h"
 #include "tests/shell/qt/plot_window_fixture.h"
 #include "tests/shell/qt/program_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"
@@ -28,43 +29,6 @@ namespace {
 
 void Click(Program& program, FormId form, const char* button) {
     QTest::mouseClick(program.Window(form).Button(button), Qt::LeftButton);
-}
-
-// Answers the next dialog of that kind that comes on screen, once.
-template <typename Dialog>
-class Answerer {
-  public:
-    explicit Answerer(std::function<void(Dialog&)> answer) : answer_(std::move(answer)) {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<Dialog*>(widget);
-                if (dialog && dialog->isVisible()) {
-                    timer_.stop();
-                    ++answered;
-                    answer_(*dialog);
-                    if (dialog->isVisible()) {
-                        dialog->reject();
-                    }
-                    return;
-                }
-            }
-        });
-        timer_.start(20);
-    }
-    int answered = 0;
-
-  private:
-    std::function<void(Dialog&)> answer_;
-    QTimer timer_;
-};
-
-// As a user does: the name typed into the field that has the focus when the dialog opens, then
-// the dialog's Save or Open button.
-void TypeName(QFileDialog& dialog, const QString& name) {
-    auto* field = qobject_cast<QLineEdit*>(dialog.focusWidget());
-    QVERIFY(field);
-    field->setText(name);
-    static_cast<QDialog&>(dialog).accept();
 }
 
 // What the program's windows hold that a lesson gives them.
