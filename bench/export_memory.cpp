@@ -24,6 +24,7 @@
 #include <string>
 
 #include "bench/measured_plot.h"
+#include "bench/process_status.h"
 #include "plot/plot_layout.h"
 #include "shell/qt/drawing_export.h"
 #include "shell/qt/form_fonts.h"
@@ -33,23 +34,8 @@
 
 namespace {
 
-class NoNavigation final : public catena::Navigator {
-  public:
-    void Show(catena::FormId) override {}
-    void End() override {}
-};
-
-// A line of /proc/self/status, in kB.
-long long StatusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
-            return std::atoll(line.c_str() + key.size() + 1);
-        }
-    }
-    return -1;
-}
+using catena::bench::NoNavigation;
+using catena::bench::StatusKilobytes;
 
 // VmHWM from here on.
 void ResetPeak() {

@@ -27,6 +27,7 @@
 #include <string>
 
 #include "bench/measured_plot.h"
+#include "bench/process_status.h"
 #include "plot/plot_layout.h"
 #include "shell/qt/form_fonts.h"
 #include "shell/qt/form_window.h"
@@ -34,33 +35,18 @@
 
 namespace {
 
+using catena::bench::NoNavigation;
+using catena::bench::StatusKilobytes;
+
 constexpr int kWarmUpPasses = 1000;  // first-use caches of fonts, painters and the picture
 constexpr int kPasses = 10'000;
 constexpr int kReportEvery = 1'000;  // a leak grows steadily, a cache filling up once
 constexpr long long kSmallestBlock = 32;
 
-class NoNavigation final : public catena::Navigator {
-  public:
-    void Show(catena::FormId) override {}
-    void End() override {}
-};
-
 // Small blocks and the large ones that glibc maps on their own, as a picture is.
 long long HeapInUse() {
     const struct mallinfo2 info = mallinfo2();
     return static_cast<long long>(info.uordblks + info.hblkhd);
-}
-
-// A line of /proc/self/status, in kB.
-long long StatusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0) {
-            return std::atoll(line.c_str() + key.size() + 1);
-        }
-    }
-    return -1;
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ std::string Circle(double cx, double cy, double r) {
 }  // namespace
 
 PdfDrawing::PdfDrawing(Sink sink, double width, double height, double basis_width,
-                       double basis_height, const UserScale& final_scale, const SvgLook& look)
+                       double basis_height, const UserScale& final_scale, const VectorLook& look)
     : VectorDrawing(width, height, basis_width, basis_height, final_scale, look.foreground),
       sink_(std::move(sink)),
       offsets_(kObjects - 1, 0) {
@@ -330,7 +330,7 @@ void PdfDrawing::Flush() {
     }
 }
 
-std::optional<std::string> SavePdf(const SvgRequest& request, const std::string& path,
+std::optional<std::string> SavePdf(const VectorRequest& request, const std::string& path,
                                    const ReplayedPass& progress) {
     return SaveDocument(path, progress, [&](DocumentSink sink, const ReplayedPass& told) {
         return WriteDocument<PdfDrawing>(request, std::move(sink), told);

@@ -30,7 +30,7 @@ class PdfDrawing final : public VectorDrawing {
     // logical pixels, its scale set against the basis, in the true shape of the scale in force
     // at the end.
     PdfDrawing(Sink sink, double width, double height, double basis_width, double basis_height,
-               const UserScale& final_scale, const SvgLook& look);
+               const UserScale& final_scale, const VectorLook& look);
     ~PdfDrawing() override;
     PdfDrawing(const PdfDrawing&) = delete;
     PdfDrawing& operator=(const PdfDrawing&) = delete;
@@ -71,7 +71,7 @@ class PdfDrawing final : public VectorDrawing {
 
 // Written through a FileOutput as it is made; an Italian message naming the file and the reason
 // when that fails. A stop asked by the progress leaves the target as it was, and is no failure.
-std::optional<std::string> SavePdf(const SvgRequest& request, const std::string& path,
+std::optional<std::string> SavePdf(const VectorRequest& request, const std::string& path,
                                    const ReplayedPass& progress = {});
 
 }  // namespace catena

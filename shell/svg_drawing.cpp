@@ -70,7 +70,7 @@ std::string Escaped(std::string_view text) {
 }  // namespace
 
 SvgDrawing::SvgDrawing(Sink sink, double width, double height, double basis_width,
-                       double basis_height, const UserScale& final_scale, const SvgLook& look)
+                       double basis_height, const UserScale& final_scale, const VectorLook& look)
     : VectorDrawing(width, height, basis_width, basis_height, final_scale, look.foreground),
       sink_(std::move(sink)),
       look_(look) {
@@ -234,13 +234,13 @@ void SvgDrawing::Flush() {
     }
 }
 
-std::string SvgDocument(const SvgRequest& request) {
+std::string SvgDocument(const VectorRequest& request) {
     std::string document;
     WriteDocument<SvgDrawing>(request, [&](std::string_view piece) { document += piece; }, {});
     return document;
 }
 
-std::optional<std::string> SaveSvg(const SvgRequest& request, const std::string& path,
+std::optional<std::string> SaveSvg(const VectorRequest& request, const std::string& path,
                                    const ReplayedPass& progress) {
     return SaveDocument(path, progress, [&](DocumentSink sink, const ReplayedPass& told) {
         return WriteDocument<SvgDrawing>(request, std::move(sink), told);

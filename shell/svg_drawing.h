@@ -23,7 +23,7 @@ class SvgDrawing final : public VectorDrawing {
     // Writes the head of the document: a client area of that size in logical pixels, its scale
     // set against scale_basis, shown in the true shape of the scale in force at the end.
     SvgDrawing(Sink sink, double width, double height, double basis_width, double basis_height,
-               const UserScale& final_scale, const SvgLook& look);
+               const UserScale& final_scale, const VectorLook& look);
     SvgDrawing(const SvgDrawing&) = delete;
     SvgDrawing& operator=(const SvgDrawing&) = delete;
 
@@ -46,7 +46,7 @@ class SvgDrawing final : public VectorDrawing {
 
     Sink sink_;
     std::string buffer_;
-    SvgLook look_;
+    VectorLook look_;
     long long at_x_ = 0, at_y_ = 0;  // the current point, in hundredths
     bool after_number_ = false;      // the last thing written in a path's data is a number
     bool number_has_point_ = false;  // and it has a decimal point
@@ -55,11 +55,11 @@ class SvgDrawing final : public VectorDrawing {
 };
 
 // The whole document, for the clipboard.
-std::string SvgDocument(const SvgRequest& request);
+std::string SvgDocument(const VectorRequest& request);
 
 // Written through a FileOutput as it is made; an Italian message naming the file and the reason
 // when that fails. A stop asked by the progress leaves the target as it was, and is no failure.
-std::optional<std::string> SaveSvg(const SvgRequest& request, const std::string& path,
+std::optional<std::string> SaveSvg(const VectorRequest& request, const std::string& path,
                                    const ReplayedPass& progress = {});
 
 }  // namespace catena

@@ -25,18 +25,18 @@
 
 namespace catena {
 
-struct SvgLook {
+struct VectorLook {
     Colour foreground;
     Colour background;
 };
 
 // What a vector file is made from: the drawing's entries, the client area now and when its scale
 // was set, in logical pixels, its colours and the explorer's figure over it, if any.
-struct SvgRequest {
+struct VectorRequest {
     std::span<const DrawingEntry> entries;
     double width = 0, height = 0;
     double basis_width = 0, basis_height = 0;
-    SvgLook look;
+    VectorLook look;
     const PlacedFigure* figure = nullptr;
 };
 
@@ -107,7 +107,7 @@ using DocumentSink = std::function<void(std::string_view)>;
 // The whole drawing and its figure into the sink through a writer of that kind; false when the
 // progress stopped it.
 template <typename Writer>
-bool WriteDocument(const SvgRequest& request, DocumentSink sink, const ReplayedPass& progress) {
+bool WriteDocument(const VectorRequest& request, DocumentSink sink, const ReplayedPass& progress) {
     const UserScale scale =
         ScaleOfDrawing(request.entries, request.basis_width, request.basis_height);
     Writer writer(std::move(sink), request.width, request.height, request.basis_width,

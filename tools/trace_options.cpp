@@ -13,17 +13,12 @@
 #include "calibration/calibration_factors.h"
 #include "catena_version.h"
 #include "construction/pass_record.h"
+#include "construction/segment_record.h"
 #include "plot/plot_layout.h"
 #include "shell/values.h"
 
 namespace catena {
 namespace {
-
-constexpr std::array kSegmentNames{
-    std::pair{"OA", &SegmentRecord::OA}, std::pair{"BOA", &SegmentRecord::BOA},
-    std::pair{"AB", &SegmentRecord::AB}, std::pair{"BAB", &SegmentRecord::BAB},
-    std::pair{"BC", &SegmentRecord::BC}, std::pair{"BBC", &SegmentRecord::BBC},
-};
 
 // The plot window's fields and buttons are those of its layout.
 bool IsPlotControl(std::string_view name, ControlKind kind) {
@@ -126,7 +121,7 @@ std::optional<UsageError> SetSegment(TraceOptions& options, std::string_view arg
         return Refuse("--segment vuole NOME=TESTO");
     }
     const auto [name, text] = *assignment;
-    for (const auto& [known, member] : kSegmentNames) {
+    for (const auto& [known, member] : kSegmentValues) {
         if (name != known) {
             continue;
         }

@@ -39,7 +39,7 @@ Colour ToColour(const QColor& colour) {
             static_cast<std::uint8_t>(colour.blue())};
 }
 
-SvgRequest SvgRequestOf(const DrawingView& view) {
+VectorRequest VectorRequestOf(const DrawingView& view) {
     return {.entries = view.entries,
             .width = double(view.size.width()),
             .height = double(view.size.height()),
@@ -135,7 +135,7 @@ std::optional<QString> SavePng(const DrawingView& view, int scale, const QString
 
 std::optional<QString> SavePdf(const DrawingView& view, const QString& path,
                                const ReplayedPass& progress) {
-    const auto failure = SavePdf(SvgRequestOf(view), path.toStdString(), progress);
+    const auto failure = SavePdf(VectorRequestOf(view), path.toStdString(), progress);
     return failure ? std::optional(QString::fromStdString(*failure)) : std::nullopt;
 }
 
@@ -145,12 +145,12 @@ namespace catena {
 
 std::optional<QString> SaveSvg(const DrawingView& view, const QString& path,
                                const ReplayedPass& progress) {
-    const auto failure = SaveSvg(SvgRequestOf(view), path.toStdString(), progress);
+    const auto failure = SaveSvg(VectorRequestOf(view), path.toStdString(), progress);
     return failure ? std::optional(QString::fromStdString(*failure)) : std::nullopt;
 }
 
 QByteArray SvgOf(const DrawingView& view) {
-    return QByteArray::fromStdString(SvgDocument(SvgRequestOf(view)));
+    return QByteArray::fromStdString(SvgDocument(VectorRequestOf(view)));
 }
 
 }  // namespace catena

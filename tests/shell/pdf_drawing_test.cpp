@@ -68,7 +68,7 @@ class PdfFileTest : public ::testing::Test {
         return run;
     }
 
-    SvgRequest Request() const {
+    VectorRequest Request() const {
         return {.entries = entries,
                 .width = 600,
                 .height = 300,

@@ -237,7 +237,7 @@ class SvgFileTest : public ::testing::Test {
         text << in.rdbuf();
         return text.str();
     }
-    SvgRequest Request() const {
+    VectorRequest Request() const {
         return {.entries = entries,
                 .width = 600,
                 .height = 450,
