@@ -49,6 +49,8 @@ std::vector<PassLegendRow> PassRows(const std::vector<PassSummary>& summaries);
 // The headings and the rows, a line each, cells separated by tabs: ready for a spreadsheet or a
 // worksheet.
 std::string PassLegendText(const std::vector<PassSummary>& summaries);
+// The drawing's name for assistive tools.
+inline constexpr const char* kDrawingAccessibleName = "Disegno";
 // What assistive tools read of the drawing: how many passes, and the last one's cells under
 // their headings.
 std::string PassesDescription(const std::vector<PassSummary>& summaries);

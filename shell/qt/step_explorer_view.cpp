@@ -8,7 +8,7 @@
 #include <QWheelEvent>
 
 #include "plot/step_figure.h"
-#include "shell/qt/plot_actions.h"
+#include "shell/program/plot_actions.h"
 #include "shell/qt/step_overlay.h"
 
 namespace catena {
