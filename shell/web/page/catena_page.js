@@ -49,8 +49,9 @@ mergeInto(LibraryManager.library, {
     },
 
     raise: function(record) {
-      if (record.element.style.zIndex != CatenaPage.top) {
-        record.element.style.zIndex = ++CatenaPage.top;
+      if (!record.z || record.z !== CatenaPage.top) {
+        record.z = ++CatenaPage.top;
+        record.element.style.zIndex = record.z;
       }
     },
     // Gives the form the focus where it was last, or on the first control of its order.
@@ -88,7 +89,7 @@ mergeInto(LibraryManager.library, {
         if (shown.length < 2) {
           return;
         }
-        shown.sort(function(a, b) { return Number(a.element.style.zIndex) - Number(b.element.style.zIndex); });
+        shown.sort(function(a, b) { return a.z - b.z; });
         CatenaPage.raise(shown[0]);
         CatenaPage.focusForm(shown[0]);
       });
@@ -228,8 +229,7 @@ mergeInto(LibraryManager.library, {
     element.appendChild(canvas);
     var record = {
       element: element, canvas: canvas, context: null, controls: [], order: [],
-      lastFocus: null, latest: 0, width: width, height: height, maximised: !!maximised,
-      shownBefore: false,
+      lastFocus: null, latest: 0, width: width, height: height, maximised: !!maximised, z: 0,
     };
     CatenaPage.forms[form] = record;
     // The focus moves among the form's own controls, round in its order, as in a window.
@@ -402,7 +402,6 @@ mergeInto(LibraryManager.library, {
     CatenaPage.place(record);
     CatenaPage.raise(record);
     CatenaPage.focusForm(record);
-    record.shownBefore = true;
     CatenaPage.tell('catena-form-shown', {form: record.element.id, element: record.element});
   },
 
