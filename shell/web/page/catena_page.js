@@ -170,8 +170,28 @@ mergeInto(LibraryManager.library, {
         }
         event.preventDefault();
       });
-      left.addEventListener('pointerdown', function() { set(element.catenaValue - 1); });
-      right.addEventListener('pointerdown', function() { set(element.catenaValue + 1); });
+      // An arrow held down steps on, after half a second, every 50 ms until it is let go, as a
+      // desktop scroll bar does.
+      var holdArrow = function(arrow, step) {
+        arrow.addEventListener('pointerdown', function(event) {
+          arrow.setPointerCapture(event.pointerId);
+          set(element.catenaValue + step);
+          var repeat = null;
+          var wait = setTimeout(function() {
+            repeat = setInterval(function() { set(element.catenaValue + step); }, 50);
+          }, 500);
+          var stop = function() {
+            clearTimeout(wait);
+            clearInterval(repeat);
+            arrow.removeEventListener('pointerup', stop);
+            arrow.removeEventListener('pointercancel', stop);
+          };
+          arrow.addEventListener('pointerup', stop);
+          arrow.addEventListener('pointercancel', stop);
+        });
+      };
+      holdArrow(left, -1);
+      holdArrow(right, 1);
       track.addEventListener('pointerdown', function(event) {
         if (event.target !== track) {
           return;
@@ -187,16 +207,19 @@ mergeInto(LibraryManager.library, {
           return travel > 0 ? minimum + Math.round(offset * (maximum - minimum) / travel) : minimum;
         };
         var move = function(moved) { thumb.style.left = offsetOf(positionAt(moved)) + 'px'; };
-        var up = function(released) {
+        var end = function(ended) {
           thumb.removeEventListener('pointermove', move);
-          set(positionAt(released));
+          thumb.removeEventListener('pointerup', end);
+          thumb.removeEventListener('pointercancel', end);
+          if (ended.type === 'pointerup') {
+            set(positionAt(ended));
+          } else {
+            show(element.catenaValue);
+          }
         };
         thumb.addEventListener('pointermove', move);
-        thumb.addEventListener('pointerup', up, {once: true});
-        thumb.addEventListener('pointercancel', function() {
-          thumb.removeEventListener('pointermove', move);
-          show(element.catenaValue);
-        }, {once: true});
+        thumb.addEventListener('pointerup', end);
+        thumb.addEventListener('pointercancel', end);
       });
     },
   },
