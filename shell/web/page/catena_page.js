@@ -511,6 +511,14 @@ mergeInto(LibraryManager.library, {
     CatenaPage.tell('catena-drawn', {form: record.element.id});
   },
 
+  catena_page_describe_drawing__deps: ['$CatenaPage'],
+  catena_page_describe_drawing: function(form, name, nameLength, description, descriptionLength) {
+    var canvas = CatenaPage.forms[form].canvas;
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', CatenaPage.text(name, nameLength));
+    canvas.setAttribute('aria-description', CatenaPage.text(description, descriptionLength));
+  },
+
   catena_page_request_frame__deps: ['$CatenaPage'],
   catena_page_request_frame: function() {
     if (CatenaPage.frameAsked) {
