@@ -292,6 +292,8 @@ mergeInto(LibraryManager.library, {
       element.type = 'text';
       element.value = text;
       element.autocomplete = 'off';
+      // As long as a desktop field takes.
+      element.maxLength = 32767;
       element.spellcheck = false;
       element.catenaRevision = 0;
       element.addEventListener('input', function() {
