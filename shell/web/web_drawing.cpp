@@ -50,20 +50,7 @@ void WebDrawing::FitClientArea() {
         std::make_unique<PixelCanvas>(device_width, device_height, page_colours::kWindow);
     if (pixels_) {
         // What is drawn keeps its place at the top-left corner, at the new ratio too.
-        const double shrink = ratio_ / ratio;
-        for (int y = 0; y < covering->Height(); ++y) {
-            const int from_y = static_cast<int>(y * shrink);
-            if (from_y >= pixels_->Height()) {
-                break;
-            }
-            for (int x = 0; x < covering->Width(); ++x) {
-                const int from_x = static_cast<int>(x * shrink);
-                if (from_x >= pixels_->Width()) {
-                    break;
-                }
-                covering->Dot(x, y, 1, pixels_->At(from_x, from_y));
-            }
-        }
+        covering->Put(*pixels_, ratio_ / ratio);
     }
     pixels_ = std::move(covering);
     ratio_ = ratio;
