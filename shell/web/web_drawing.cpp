@@ -25,7 +25,7 @@ int Form(FormId form) {
 
 WebDrawing::WebDrawing(FormId form) : form_(form) {}
 
-void WebDrawing::FitClientArea() {
+void WebDrawing::FitClientArea(Fit fit) {
     double width = 0;
     double height = 0;
     double ratio = 1;
@@ -33,8 +33,12 @@ void WebDrawing::FitClientArea() {
     if (!(ratio > 0) || !std::isfinite(ratio)) {
         ratio = 1;
     }
-    const int device_width = static_cast<int>(std::lround(width * ratio));
-    const int device_height = static_cast<int>(std::lround(height * ratio));
+    int device_width = static_cast<int>(std::lround(width * ratio));
+    int device_height = static_cast<int>(std::lround(height * ratio));
+    if (fit == Fit::Grow && pixels_ && ratio == ratio_) {
+        device_width = std::max(device_width, pixels_->Width());
+        device_height = std::max(device_height, pixels_->Height());
+    }
     client_width_ = width;
     client_height_ = height;
     if (!pixels_) {
