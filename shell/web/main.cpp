@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Catena in the browser: the page's module. It starts on the title card; the forms lead on from
+// there, and the module lives on after main has returned, for the page's events.
+#include <emscripten/emscripten.h>
+
+#include "shell/web/web_program_adapter.h"
+
+int main() {
+    static catena::WebProgramAdapter adapter;
+    adapter.Run();
+    emscripten_exit_with_live_runtime();
+}
