@@ -14,6 +14,7 @@ import concurrent.futures
 import shlex
 import subprocess
 import sys
+import tempfile
 
 SHOWN_LINES = 20
 
@@ -29,13 +30,19 @@ def read_cases(path):
 
 
 def run(command, args):
+    # Into files, not pipes: node writes to a full pipe without waiting, and what does not fit
+    # is lost while the program goes on and ends as if all was written.
     full = bool(args) and args[0] == ">/dev/full"
     if full:
         args = args[1:]
-    with open("/dev/full", "wb") if full else open("/dev/null", "rb") as sink:
-        done = subprocess.run(command + args, stdout=sink if full else subprocess.PIPE,
-                              stderr=subprocess.PIPE, timeout=300, check=False)
-    return done.returncode, done.stdout or b"", done.stderr
+    with open("/dev/full", "wb") if full else tempfile.TemporaryFile() as out, \
+            tempfile.TemporaryFile() as err:
+        done = subprocess.run(command + args, stdout=out, stderr=err, timeout=300, check=False)
+        err.seek(0)
+        if full:
+            return done.returncode, b"", err.read()
+        out.seek(0)
+        return done.returncode, out.read(), err.read()
 
 
 def differences(name, native, wasm):
