@@ -8,7 +8,9 @@
 # server (Xvfb with openbox, as the tests start it): each round starts the program's plot window
 # and then the bare button, and bench/click_bench.cpp clicks each CLICKS times with XTest and
 # times every click until the X server reports the pixels drawn (XDamage). The medians of all
-# clicks are compared; the target is the program within 1.1 times the bare button.
+# clicks are compared; the target is the program within 1.1 times the bare button. Beside them,
+# the median time after the button's own repaint was drawn, which Qt does before the click's
+# handler runs, in both alike.
 #
 # Usage: bench/click.sh [BUILD_DIR] [ROUNDS] [CLICKS]   (defaults: build-bench, 5, 20)
 set -euo pipefail
@@ -34,19 +36,28 @@ median() {
     sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
 }
 
-echo "round  median ms of the click: catena, bare button (pixels drawn: catena, bare)"
+# Each click's time less its button's, where the button came first.
+after_button() {
+    cat "$@" | awk '$3 >= 0 {print $1 - $3}' | median
+}
+
+echo "round  median ms of the click: catena, bare button (pixels drawn: catena, bare;" \
+     "ms after the button was drawn: catena, bare)"
 for round in $(seq "$rounds"); do
     "$bench" "$clicks" 2>/dev/null >"$scratch/catena.$round"
     "$bench" --bare "$clicks" 2>/dev/null >"$scratch/bare.$round"
-    printf '%5d  %s %s (%s %s)\n' "$round" \
+    printf '%5d  %s %s (%s %s; %s %s)\n' "$round" \
         "$(cut -d' ' -f1 "$scratch/catena.$round" | median)" \
         "$(cut -d' ' -f1 "$scratch/bare.$round" | median)" \
         "$(cut -d' ' -f2 "$scratch/catena.$round" | median)" \
-        "$(cut -d' ' -f2 "$scratch/bare.$round" | median)"
+        "$(cut -d' ' -f2 "$scratch/bare.$round" | median)" \
+        "$(after_button "$scratch/catena.$round")" "$(after_button "$scratch/bare.$round")"
 done
 catena=$(cat "$scratch"/catena.* | cut -d' ' -f1 | median)
 bare=$(cat "$scratch"/bare.* | cut -d' ' -f1 | median)
-awk -v c="$catena" -v b="$bare" 'BEGIN {
+awk -v c="$catena" -v b="$bare" -v ca="$(after_button "$scratch"/catena.*)" \
+    -v ba="$(after_button "$scratch"/bare.*)" 'BEGIN {
     printf "medians of all clicks: catena %.3f ms, bare button %.3f ms: %.2f (%.2f of the 1.1 target)\n",
            c, b, c / b, c / b / 1.1
+    printf "after the button was drawn: catena %.3f ms, bare button %.3f ms\n", ca, ba
 }'

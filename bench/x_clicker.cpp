@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 namespace catena::bench {
 namespace {
@@ -39,17 +40,26 @@ bool NextEvent(Display* display, XEvent& event, Clock::time_point deadline) {
     return true;
 }
 
-// The pixels of a damage report that lie outside the button; 0 for other events.
-long DrawnOutsideButton(const XEvent& event, int damage_event, const ClickTarget& target) {
+// What a damage report drew: its pixels, and whether they all lie on the button.
+struct Damage {
+    long pixels = 0;  // 0 for other events
+    bool on_button = false;
+};
+
+Damage DamageOf(const XEvent& event, int damage_event, const ClickTarget& target) {
     if (event.type != damage_event + XDamageNotify) {
-        return 0;
+        return {};
     }
     const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
-    const bool inside_button =
+    const bool on_button =
         damage.area.x >= target.button_x && damage.area.y >= target.button_y &&
         damage.area.x + damage.area.width <= target.button_x + target.button_width &&
         damage.area.y + damage.area.height <= target.button_y + target.button_height;
-    return inside_button ? 0 : static_cast<long>(damage.area.width) * damage.area.height;
+    return {static_cast<long>(damage.area.width) * damage.area.height, on_button};
+}
+
+double MillisecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
 void Drain(Display* display, Clock::duration quiet) {
@@ -89,9 +99,14 @@ int TimeClicks(const ClickTarget& target, int clicks) {
         XEvent event;
         long pixels = 0;
         Clock::time_point drawn{};
+        std::optional<Clock::time_point> button_drawn;
         while (pixels == 0 && NextEvent(display, event, deadline)) {
-            pixels = DrawnOutsideButton(event, damage_event, target);
+            const Damage damage = DamageOf(event, damage_event, target);
             drawn = Clock::now();
+            if (damage.on_button && !button_drawn) {
+                button_drawn = drawn;
+            }
+            pixels = damage.on_button ? 0 : damage.pixels;
         }
         if (pixels == 0) {
             std::fprintf(stderr, "catena_click_bench: nothing drawn after a click\n");
@@ -100,15 +115,16 @@ int TimeClicks(const ClickTarget& target, int clicks) {
         }
         // The rest of the same repaint: the click is over when its last pixels are drawn.
         while (NextEvent(display, event, Clock::now() + kRepaintOver)) {
-            if (const long more = DrawnOutsideButton(event, damage_event, target); more > 0) {
-                pixels += more;
+            if (const Damage more = DamageOf(event, damage_event, target);
+                more.pixels > 0 && !more.on_button) {
+                pixels += more.pixels;
                 drawn = Clock::now();
             }
         }
         if (click >= 0) {
-            std::printf("%.3f %ld\n",
-                        std::chrono::duration<double, std::milli>(drawn - released).count(),
-                        pixels);
+            // A button that is drawn after the rest, or not at all, has no time of its own.
+            std::printf("%.3f %ld %.3f\n", MillisecondsBetween(released, drawn), pixels,
+                        button_drawn ? MillisecondsBetween(released, *button_drawn) : -1.0);
             std::fflush(stdout);
         }
         Drain(display, kBetweenClicks);

@@ -24,8 +24,9 @@ struct ClickTarget {
 
 // Clicks the button CLICKS times after a few to warm up, a hand's click each with a pause
 // between, and prints one line a click: the milliseconds from the release until the X server
-// reports the last pixels of the repaint drawn outside the button, and how many it drew. Returns 0,
-// or 1 when the X server lacks an extension or a click drew nothing.
+// reports the last pixels of the repaint drawn outside the button, how many it drew, and the
+// milliseconds until it reported the button's own repaint drawn (-1 when it came after the rest
+// or not at all). Returns 0, or 1 when the X server lacks an extension or a click drew nothing.
 int TimeClicks(const ClickTarget& target, int clicks);
 
 }  // namespace catena::bench

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "shell/values.h"
+#include "third_party/musl-math/musl_trig.h"
 
 namespace catena {
 namespace {
@@ -17,8 +18,8 @@ ChainSegment Segment(const SegmentValue& length, const SegmentValue& degrees, fl
     const double angle = P1 * degrees.AsNumber();
     return {.length = length.AsNumber(),
             .angle = angle,
-            .cos_angle = std::cos(angle),
-            .sin_angle = std::sin(angle)};
+            .cos_angle = catena_cos(angle),
+            .sin_angle = catena_sin(angle)};
 }
 
 // The factor that multiplies a segment's angle: 1 without an increment, else the sine of the
@@ -34,7 +35,7 @@ std::optional<double> AngleFactor(double increment, double sweep_angle, float P1
     }
     // Only the product P1 times A2 is single precision; its sine is a double, as every angle
     // factor is.
-    return std::sin(static_cast<double>(P1TimesInt16(P1, *A2)));
+    return catena_sin(static_cast<double>(P1TimesInt16(P1, *A2)));
 }
 
 // The moving end of a segment relative to its start: its length scaled by t, its angle by the
@@ -44,7 +45,7 @@ ModelPoint Reach(const ChainSegment& segment, double factor, double t) {
         return {t * segment.length * segment.cos_angle, t * segment.length * segment.sin_angle};
     }
     const double angle = factor * segment.angle;
-    return {t * segment.length * std::cos(angle), t * segment.length * std::sin(angle)};
+    return {t * segment.length * catena_cos(angle), t * segment.length * catena_sin(angle)};
 }
 
 ModelPoint Plus(const ModelPoint& p, const ModelPoint& q) {
@@ -84,7 +85,7 @@ PassChain ChainFromRecord(const SegmentRecord& record, float P1) {
 }
 
 double SweepFactor(float P1, double sweep_angle) {
-    return std::sin(P1 * sweep_angle);
+    return catena_sin(P1 * sweep_angle);
 }
 
 const ModelPoint& StepPoints::Point(StepPoint point) const {

@@ -4,9 +4,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""catena-trace built as WebAssembly and run under node prints, byte for byte, what the native
-tool prints, on standard output and standard error, with the same exit status, for every command
-line of the cases file and for none. A case that starts with ">/dev/full" runs with its standard
+"""A tool (catena-trace unless told) built as WebAssembly and run under node prints, byte for
+byte, what the native tool prints, on standard output and standard error, with the same exit
+status, for every command line of the cases file and for none. A case that starts with ">/dev/full" runs with its standard
 output on /dev/full. Differences are listed line by line."""
 
 import argparse
@@ -14,6 +14,7 @@ import concurrent.futures
 import shlex
 import subprocess
 import sys
+import tempfile
 
 SHOWN_LINES = 20
 
@@ -29,13 +30,19 @@ def read_cases(path):
 
 
 def run(command, args):
+    # Into files, not pipes: node writes to a full pipe without waiting, and what does not fit
+    # is lost while the program goes on and ends as if all was written.
     full = bool(args) and args[0] == ">/dev/full"
     if full:
         args = args[1:]
-    with open("/dev/full", "wb") if full else open("/dev/null", "rb") as sink:
-        done = subprocess.run(command + args, stdout=sink if full else subprocess.PIPE,
-                              stderr=subprocess.PIPE, timeout=300, check=False)
-    return done.returncode, done.stdout or b"", done.stderr
+    with open("/dev/full", "wb") if full else tempfile.TemporaryFile() as out, \
+            tempfile.TemporaryFile() as err:
+        done = subprocess.run(command + args, stdout=out, stderr=err, timeout=300, check=False)
+        err.seek(0)
+        if full:
+            return done.returncode, b"", err.read()
+        out.seek(0)
+        return done.returncode, out.read(), err.read()
 
 
 def differences(name, native, wasm):
@@ -58,13 +65,14 @@ def differences(name, native, wasm):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--native", required=True, help="the native catena-trace")
-    parser.add_argument("--wasm", required=True, help="catena-trace.js of the WebAssembly build")
+    parser.add_argument("--native", required=True, help="the native tool")
+    parser.add_argument("--wasm", required=True, help="the tool's .js of the WebAssembly build")
     parser.add_argument("--node", default="node")
-    parser.add_argument("--cases", required=True)
+    parser.add_argument("--cases", help="command lines, one a line; none: only the empty one")
+    parser.add_argument("--name", default="catena-trace", help="the tool's name in the report")
     options = parser.parse_args()
 
-    cases = read_cases(options.cases)
+    cases = read_cases(options.cases) if options.cases else [[]]
     native_command = [options.native]
     wasm_command = [options.node, options.wasm]
     with concurrent.futures.ThreadPoolExecutor(max_workers=8) as pool:
@@ -86,7 +94,7 @@ def main():
                 report.extend(shown)
         if report:
             differing += 1
-            print("catena-trace " + shlex.join(args) + ":")
+            print(shlex.join([options.name] + args) + ":")
             print("\n".join(report))
     if differing:
         print(f"{differing} of {len(cases)} command lines print differently")

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <utility>
 
 namespace catena {
 namespace {
@@ -47,6 +48,14 @@ class SurfaceAccessible final : public QAccessibleWidget {
     // A picture once named as one: the plot window's drawing.
     QAccessible::Role role() const override {
         return widget()->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Graphic;
+    }
+    QString text(QAccessible::Text t) const override {
+        const auto* description =
+            widget()->findChild<const SurfaceDescription*>(QString(), Qt::FindDirectChildrenOnly);
+        if (t == QAccessible::Description && description) {
+            return description->Text();
+        }
+        return QAccessibleWidget::text(t);
     }
     int childCount() const override {
         return QAccessibleWidget::childCount() + (Caption() ? 1 : 0);
@@ -111,6 +120,18 @@ void StepCaption::SetText(const QString& text) {
     text_ = text;
     QAccessibleEvent event(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+SurfaceDescription::SurfaceDescription(QWidget& surface, std::function<QString()> make)
+    : QObject(&surface), make_(std::move(make)) {
+    InstallAccessibleObjects();
+}
+
+void SurfaceDescription::Changed() {
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(static_cast<QWidget*>(parent()), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 }  // namespace catena

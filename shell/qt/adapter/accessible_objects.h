@@ -4,12 +4,14 @@
 
 // What assistive tools are told of the program's own widgets beyond Qt's defaults: a form's
 // window is a window, the title document is text, the drawing is a picture, and the caption of
-// the explorer's step is text of the drawing, announced when it changes.
+// the explorer's step is text of the drawing, announced when it changes; the drawing's
+// description is made when asked for.
 #pragma once
 
 #include <QObject>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace catena {
 
@@ -30,6 +32,21 @@ class StepCaption final : public QObject {
 
   private:
     QString text_;
+};
+
+// The description of the drawing surface, for assistive tools alone: a child of the surface,
+// made anew whenever they ask for it, and announced when it changes, only while one listens.
+class SurfaceDescription final : public QObject {
+    Q_OBJECT
+
+  public:
+    SurfaceDescription(QWidget& surface, std::function<QString()> make);
+
+    QString Text() const { return make_(); }
+    void Changed();
+
+  private:
+    std::function<QString()> make_;
 };
 
 }  // namespace catena

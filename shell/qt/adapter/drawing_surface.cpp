@@ -49,7 +49,6 @@ DrawingSurface::DrawingSurface(QWidget* parent) : QWidget(parent) {
     const double y = logicalDpiY() / kTwipsPerInch;
     scale_ = ScaleOfUnits(x, y, width(), height());
     scale_basis_ = size();
-    CoverClientArea(Fit::Trim);
     KeepForeground();
 }
 
@@ -117,8 +116,8 @@ void DrawingSurface::KeepForeground() {
         active == inactive ? std::optional(KeptForeground{active, disabled}) : std::nullopt;
 }
 
-// The picture is kept covering the client area by the resize and paint events, so a dot only
-// draws: a pass plots a thousand of them.
+// Once made, the picture is kept covering the client area by the resize and paint events, so a
+// dot only draws: a pass plots a thousand of them.
 void DrawingSurface::PSet(float x, float y, std::optional<Colour> colour) {
     // A square dot of the pen's width, on whole device pixels, centred on the pixel that holds
     // the point, straight into the pixels.
@@ -152,6 +151,7 @@ void DrawingSurface::PSet(float x, float y, std::optional<Colour> colour) {
 }
 
 void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    MakePicture();
     const QLineF line(ToDevice(x1, y1), ToDevice(x2, y2));
     const double pen = draw_width_ * ratio_;
     if (!IsFinite(line.p1()) || !IsFinite(line.p2())) {
@@ -173,6 +173,7 @@ void DrawingSurface::Line(float x1, float y1, float x2, float y2, std::optional<
 }
 
 void DrawingSurface::Cls() {
+    MakePicture();
     pixels_ = {};
     picture_.fill(Background());
     Repaint(picture_.rect());
@@ -254,8 +255,25 @@ bool DrawingSurface::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+void DrawingSurface::MakePicture() {
+    if (!picture_.isNull()) {
+        return;
+    }
+    ratio_ = devicePixelRatioF();
+    picture_ = QImage(WithinBounds(size() * ratio_), QImage::Format_RGB32);
+    picture_.fill(Background());
+    pixels_ = {};
+    dot_side_ = DotSide(draw_width_, ratio_);
+}
+
 void DrawingSurface::CoverClientArea(Fit fit) {
     const qreal ratio = devicePixelRatioF();
+    // Until the first drawing there is no picture: the background is painted in its place.
+    if (picture_.isNull()) {
+        ratio_ = ratio;
+        dot_side_ = DotSide(draw_width_, ratio_);
+        return;
+    }
     // The present drawing at the new pixel ratio.
     const QSize kept = picture_.size() * (ratio / ratio_);
     QSize wanted = size() * ratio;
@@ -267,14 +285,11 @@ void DrawingSurface::CoverClientArea(Fit fit) {
         return;
     }
     // What is drawn keeps its place at the top-left corner, and any new area shows the
-    // background until something is drawn there.
+    // background until something is drawn there. After a move to a screen of another pixel
+    // ratio the drawing keeps its logical place.
     QImage covering(wanted, QImage::Format_RGB32);
     covering.fill(Background());
-    if (!picture_.isNull()) {
-        // After a move to a screen of another pixel ratio the drawing keeps its logical place.
-        QPainter painter(&covering);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(kept)), picture_);
-    }
+    QPainter(&covering).drawImage(QRectF(QPointF(0, 0), QSizeF(kept)), picture_);
     pixels_ = {};
     picture_ = covering;
     ratio_ = ratio;

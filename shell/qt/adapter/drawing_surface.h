@@ -57,8 +57,10 @@ class DrawingSurface : public QWidget {
     void Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour);
     void Cls();
 
-    // The retained picture, in device pixels, and its device pixels per logical pixel.
-    const QImage& Picture() const {
+    // The retained picture, in device pixels, and its device pixels per logical pixel. It is
+    // made, filled with the background, by the first drawing or when first asked for.
+    const QImage& Picture() {
+        MakePicture();
         pixels_ = {};  // the caller may keep a copy, which the next dot must not draw into
         return picture_;
     }
@@ -89,6 +91,8 @@ class DrawingSurface : public QWidget {
     // again keeps its drawing; once it settles the picture fits the client area.
     enum class Fit { Grow, Trim };
     void CoverClientArea(Fit fit);
+    // A window that is never drawn on, as the title card, holds no picture.
+    void MakePicture();
     // Schedules the repaint of what was drawn, given in device pixels.
     void Repaint(QRect device_area);
     // Hands Qt the tiles drawn on since the first ones of this turn of the event loop.
@@ -119,6 +123,7 @@ class DrawingSurface : public QWidget {
     };
     const Pixels& PicturePixels() {
         if (!pixels_.bits) {
+            MakePicture();
             pixels_ = {picture_.bits(), picture_.bytesPerLine(), picture_.size()};
         }
         return pixels_;
@@ -129,7 +134,7 @@ class DrawingSurface : public QWidget {
         return ratio_ == 1 && unpainted_.AllWaiting(dot.adjusted(-1, -1, 1, 1), size());
     }
     QImage picture_;
-    mutable Pixels pixels_;   // none until a dot asks for them
+    Pixels pixels_;           // none until a dot asks for them
     RepaintTiles unpainted_;  // drawn on since the last repaint
     QTimer resize_settled_;
     DrawingOverlay overlay_;

@@ -14,19 +14,16 @@ QString DrawingDescription(const std::vector<PassSummary>& summaries) {
 }
 
 DrawingDescriber::DrawingDescriber(DrawingSurface& surface, PlotWindow& plot)
-    : surface_(surface), plot_(plot) {
-    surface_.setAccessibleName(kDrawingAccessibleName);
+    : plot_(plot), description_(new SurfaceDescription(surface, [&plot] {
+          return DrawingDescription(plot.Summaries());
+      })) {
+    surface.setAccessibleName(kDrawingAccessibleName);
     plot_.AddObserver(*this);
-    Describe();
 }
 
 DrawingDescriber::~DrawingDescriber() {
     plot_.RemoveObserver(*this);
-}
-
-void DrawingDescriber::Describe() {
-    // Qt tells assistive tools of the change.
-    surface_.setAccessibleDescription(DrawingDescription(plot_.Summaries()));
+    delete description_;
 }
 
 }  // namespace catena

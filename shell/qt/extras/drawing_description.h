@@ -3,15 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The plot window's drawing as assistive tools describe it: "Disegno", holding how many passes,
-// and the last one's inputs in the legend's words. It follows the passes.
+// and the last one's inputs in the legend's words. It follows the passes; its words are made
+// only when an assistive tool asks for them, since a pass's click would wait for them.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <vector>
 
 #include "plot/legend_rows.h"
 #include "plot/pass_observer.h"
 #include "plot/plot_window.h"
+#include "shell/qt/adapter/accessible_objects.h"
 #include "shell/qt/adapter/drawing_surface.h"
 
 namespace catena {
@@ -32,10 +35,14 @@ class DrawingDescriber final : public PassObserver {
     void DrawingCleared() override { Describe(); }
 
   private:
-    void Describe();
+    void Describe() {
+        if (description_) {
+            description_->Changed();
+        }
+    }
 
-    DrawingSurface& surface_;
     PlotWindow& plot_;
+    QPointer<SurfaceDescription> description_;  // the surface's child
 };
 
 }  // namespace catena

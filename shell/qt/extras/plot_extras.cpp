@@ -124,11 +124,12 @@ bool PlotExtras::eventFilter(QObject* watched, QEvent* event) {
 void PlotExtras::CopyDrawing() {
     // The retained picture is what the screen shows, in device pixels; while a resize goes on
     // it can be larger than the client area.
-    const DrawingSurface& surface = form4_.Surface();
+    DrawingSurface& surface = form4_.Surface();
+    const QImage& picture = surface.Picture();
     const qreal ratio = surface.PictureRatio();
     const QRect client(0, 0, int(std::ceil(surface.width() * ratio)),
                        int(std::ceil(surface.height() * ratio)));
-    QImage image = surface.Picture().copy(client.intersected(surface.Picture().rect()));
+    QImage image = picture.copy(client.intersected(picture.rect()));
     // The overlay over it, as the screen paints it, here in device pixels.
     if (const DrawingOverlay overlay = surface.View({}).overlay) {
         const UserScale& scale = surface.Scale();

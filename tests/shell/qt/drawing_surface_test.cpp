@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The retained drawing surface: user scale, dots and lines of each pen width, clearing, growing
-// with the window and trimmed once a resize settles, what it tells the exports, the overlay, and a
-// picture that stays crisp at any device pixel ratio (this test also runs with QT_SCALE_FACTOR=2).
+// The retained drawing surface: user scale, dots and lines of each pen width, clearing, a picture
+// made only once something is drawn, growing with the window and trimmed once a resize settles,
+// what it tells the exports, the overlay, and a picture that stays crisp at any device pixel ratio
+// (this test also runs with QT_SCALE_FACTOR=2).
 #include <QPainter>
 #include <QTest>
 #include <cmath>
@@ -57,6 +58,7 @@ class DrawingSurfaceTest : public QObject {
     void ACopyOfThePictureKeepsWhatItShowed();
     void EveryDotIsRepaintedHoweverManyTilesADrawingTouches();
     void ClsErasesToTheBackground();
+    void UntilSomethingIsDrawnThePresentBackgroundShows();
     void GrowingKeepsTheDrawingAndTheScale();
     void ShrinkingAndGrowingWhileResizingLosesNothing();
     void OnceAResizeSettlesThePictureFitsTheClientArea();
@@ -270,6 +272,25 @@ void DrawingSurfaceTest::ClsErasesToTheBackground() {
     int count = 0;
     BoundsOf(surface_->Picture(), background_, &count);
     QCOMPARE(count, surface_->Picture().width() * surface_->Picture().height());
+}
+
+void DrawingSurfaceTest::UntilSomethingIsDrawnThePresentBackgroundShows() {
+    // A surface that never drew holds no picture, which would keep the background it was made
+    // with: a window's new background shows at once, and the first drawing starts on it.
+    DrawingSurface fresh;
+    fresh.resize(300, 200);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QPalette colours = fresh.palette();
+    colours.setColor(QPalette::Window, QColor(kNavyRgb));
+    fresh.setPalette(colours);
+    const QImage shown = fresh.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int count = 0;
+    BoundsOf(shown, kNavyRgb, &count);
+    QCOMPARE(count, shown.width() * shown.height());
+    fresh.PSet(0, 0, Colour{0, 255, 0});
+    BoundsOf(fresh.Picture(), kNavyRgb, &count);
+    QCOMPARE(count, fresh.Picture().width() * fresh.Picture().height() - 1);
 }
 
 void DrawingSurfaceTest::GrowingKeepsTheDrawingAndTheScale() {
