@@ -1,0 +1,458 @@
+# SPDX-FileCopyrightText: 2026 The Catena developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The page in a real browser: the site served from its folder, driven in headless Chromium.
+
+    python3 browser_cases.py --site DIR --trace CATENA_TRACE CASE
+
+Each case opens the page as a person does, leads it through its windows and checks what the page
+shows by the names it keeps; what the drawing must hold comes from catena-trace, the plot
+window's logic drawn by the desktop's own surface.
+"""
+
+import argparse
+import html.parser
+import json
+import os
+import re
+import sys
+import urllib.parse
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from browser_page import WAIT_SECONDS, Page, SiteServer, wait_until
+from desktop_pixels import BLACK, WHITE, DesktopDrawing, differences
+
+RED = (255, 0, 0)
+# The palette's colours of the first passes: QBColor(1), (2), (3).
+PASS_COLOURS = [(0, 0, 128), (0, 128, 0), (0, 128, 128)]
+CALIBRATION_MESSAGE = "Impostare la risoluzione SCHERMO"
+SEGMENT_DEFAULTS = {"Text1": "86", "Text2": "55", "Text3": "112", "Text4": "-27", "Text5": "75",
+                    "Text6": "190"}
+PLOT_FIELDS = ["Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"]
+# The title card's client area in twips, at 15 twips a CSS pixel.
+TITLE_CARD = (11670 // 15, 7305 // 15)
+
+
+# The way through the windows.
+
+def press_key(page, *keys):
+    """Keys as the keyboard gives them, to whatever holds the focus."""
+    ActionChains(page.driver).send_keys(*keys).perform()
+
+
+def fills_the_page(page, name):
+    left, top, width, height = page.rect(page.form(name))
+    return abs(left) <= 1 and abs(top) <= 1 and abs(width - page.width) <= 1 and \
+        abs(height - page.height) <= 1
+
+
+def factor_shown(page, text):
+    wait_until(lambda: page.value("Form2", "Text1") == text, f'the factor "{text}"')
+
+
+def calibrate(page, position):
+    """Moves the scroll bar from its first position to the one given, by its arrow key, with the
+    focus it holds when the window opens; returns the factor."""
+    assert page.focused() == ("HScroll1", "Form2"), \
+        f"the calibration window opened with the focus on {page.focused()}"
+    for step in range(2, position + 1):
+        press_key(page, Keys.ARROW_RIGHT)
+        factor_shown(page, f"{0.51 + 0.02 * step:.2f}".replace(".", ","))
+    return round(0.51 + 0.02 * position, 2)
+
+
+def open_calibration(page):
+    page.click("Form1", "Command1")
+    page.wait_shown("Form2", "the calibration window")
+    factor_shown(page, "0,51")
+
+
+def open_entry(page):
+    page.click("Form2", "Command1")
+    page.wait_shown("Form3", "the segment entry window")
+    wait_until(lambda: page.values("Form3", SEGMENT_DEFAULTS) == SEGMENT_DEFAULTS,
+               "the segments' defaults")
+
+
+def pass_drawn(page, colour):
+    page.next_frames()
+    return page.drawing().count(colour) > 100
+
+
+def open_plot(page):
+    page.click("Form3", "Command2")
+    page.wait_shown("Form4", "the plot window")
+
+
+def reach_plot(page, url, position=12):
+    """From the title card to the plot window's first pass; returns the calibration's factor."""
+    page.open(url)
+    open_calibration(page)
+    incr = calibrate(page, position)
+    open_entry(page)
+    open_plot(page)
+    wait_until(lambda: pass_drawn(page, PASS_COLOURS[0]), "the first pass")
+    return incr
+
+
+# The cases.
+
+def windows_and_navigation(options, server):
+    """Title card alone, AVANTI, the calibration's gate, the segments' defaults, the plot, and
+    back to the data and on again over the same drawing."""
+    with Page() as page:
+        page.open(server.url)
+        for name in ("Form2", "Form3", "Form4"):
+            assert not page.shown(name), f"{name} is shown at start"
+        left, top, width, height = page.rect(page.form("Form1"))
+        assert width >= TITLE_CARD[0] and height >= TITLE_CARD[1], \
+            f"the title card is {width} x {height}, smaller than its client area {TITLE_CARD}"
+        assert not fills_the_page(page, "Form1"), "the title card fills the page"
+        assert page.control("Form1", "Command1").text == "AVANTI"
+        assert page.focused() == ("Command1", "Form1"), f"the focus is on {page.focused()}"
+
+        open_calibration(page)
+        assert page.shown("Form1"), "the title card went away under the calibration window"
+        # Refused at 0,51 and at 0,53; a closed message box is no activation, so the factor
+        # stays as the scroll bar left it.
+        page.click("Form2", "Command1")
+        page.expect_message(CALIBRATION_MESSAGE)
+        assert not page.shown("Form3"), "the segment entry window opened at 0,51"
+        page.keys("Form2", "HScroll1", Keys.ARROW_RIGHT)
+        factor_shown(page, "0,55")
+        page.keys("Form2", "HScroll1", Keys.ARROW_LEFT)
+        factor_shown(page, "0,53")
+        page.click("Form2", "Command1")
+        page.expect_message(CALIBRATION_MESSAGE)
+        assert page.value("Form2", "Text1") == "0,53", "closing the message box activated"
+        assert not page.shown("Form3"), "the segment entry window opened at 0,53"
+        page.keys("Form2", "HScroll1", Keys.ARROW_RIGHT)
+        factor_shown(page, "0,55")
+
+        open_entry(page)
+        assert fills_the_page(page, "Form3"), "the segment entry window is not maximised"
+        assert page.focused() == ("Text1", "Form3"), f"the focus is on {page.focused()}"
+        for name in SEGMENT_DEFAULTS:
+            assert page.background("Form3", name) == WHITE, f"{name} is not white"
+
+        open_plot(page)
+        assert fills_the_page(page, "Form4"), "the plot window is not maximised"
+        assert page.focused() == ("Command3", "Form4"), f"the focus is on {page.focused()}"
+        assert page.values("Form4", PLOT_FIELDS) == {name: "0" for name in PLOT_FIELDS}
+        wait_until(lambda: pass_drawn(page, PASS_COLOURS[0]), "the first pass")
+        for name in ("Form1", "Form2", "Form3"):
+            assert page.shown(name), f"{name} went away under the plot window"
+
+        # "RIPRENDI i dati", a shorter OA and "AVANTI": the new pass over the old drawing.
+        page.click("Form4", "Command1")
+        wait_until(lambda: page.focused()[1] == "Form3", "the segment entry window in front")
+        page.type("Form3", "Text1", "60")
+        page.click("Form3", "Command2")
+        wait_until(lambda: pass_drawn(page, PASS_COLOURS[1]), "the pass of the return")
+        drawing = page.drawing()
+        assert drawing.count(PASS_COLOURS[0]) > 100, "the first pass was erased"
+        assert drawing.count(PASS_COLOURS[2]) == 0, "more than one pass came with the return"
+        assert page.no_message_for(0.3), "a message box came with the return"
+
+
+# The segment entry window's fields: each rejected text with its message, one at a time.
+SEGMENT_REJECTIONS = [
+    ("Text1", "", "OA non è un numero"),
+    ("Text2", "abc", "BOA non è un numero"),
+    ("Text3", "0x10", "AB non è un numero"),
+    ("Text4", "--1", "BAB non è un numero"),
+    ("Text5", "   ", "BC non è un numero"),
+    ("Text6", "1.000,5", "BBC non è un numero"),
+]
+
+
+def bad_segment_fields(options, server):
+    """Each rejected field: its message, then the field empty and red, the later fields unread,
+    no plot window; two bad fields report the first only; the red stays until an activation."""
+    with Page() as page:
+        page.open(server.url)
+        open_calibration(page)
+        calibrate(page, 12)
+        open_entry(page)
+        for name, text, message in SEGMENT_REJECTIONS:
+            page.type("Form3", name, text)
+            before = page.values("Form3", SEGMENT_DEFAULTS)
+
+            def still_as_typed():
+                # The handler waits in the message box: the field is emptied only after it.
+                assert page.value("Form3", name) == text, f"{name} changed before the message"
+
+            page.click("Form3", "Command2")
+            page.expect_message(message, still_as_typed)
+            assert page.value("Form3", name) == "", f"{name} was not emptied"
+            assert page.background("Form3", name) == RED, f"{name} is not red"
+            assert page.values("Form3", SEGMENT_DEFAULTS) == {**before, name: ""}
+            assert page.no_message_for(0.3), f"a second message after {name}"
+            assert not page.shown("Form4"), f"the plot window opened with {name} rejected"
+            page.type("Form3", name, SEGMENT_DEFAULTS[name])
+
+        # Two bad fields: only the first is reported, the second keeps its text and colour.
+        page.type("Form3", "Text2", "abc")
+        page.type("Form3", "Text5", "xyz")
+        page.click("Form3", "Command2")
+        page.expect_message("BOA non è un numero")
+        assert page.value("Form3", "Text5") == "xyz", "Text5 was read after Text2's rejection"
+        assert page.no_message_for(0.3), "a second field was reported"
+        page.type("Form3", "Text2", "55")
+        page.click("Form3", "Command2")
+        page.expect_message("BC non è un numero")
+        assert page.background("Form3", "Text2") == RED, "the corrected Text2 turned white"
+        page.type("Form3", "Text5", "75")
+        open_plot(page)
+        wait_until(lambda: pass_drawn(page, PASS_COLOURS[0]), "the first pass")
+        # Back on the segment entry window, its activation paints every field white.
+        page.click("Form4", "Command1")
+        wait_until(lambda: all(page.background("Form3", name) == WHITE
+                               for name in SEGMENT_DEFAULTS), "the fields white again")
+
+
+# The plot window's fields in the order every step reads them, with their messages.
+PLOT_REJECTIONS = [
+    ("Text1", "Incremento OA non è un numero"),
+    ("Text2", "Incremento AB non è un numero"),
+    ("Text5", "Incremento BC non è un numero"),
+    ("Text3", "L'Asse X non è un numero"),
+    ("Text4", "L'Asse Y non è un numero"),
+    ("Text6", "L'Asse X non è un numero"),
+    ("Text7", "L'Asse Y non è un numero"),
+]
+# What each field holds for the pass: bad texts of every kind, the empty one among them.
+PLOT_BAD_TEXTS = {"Text1": "abc", "Text2": "", "Text5": "x1", "Text3": "1.000,5", "Text4": "--1",
+                  "Text6": "0x10", "Text7": "   "}
+
+
+def bad_plot_fields(options, server):
+    """Seven bad fields, typed last to first: seven messages in reading order during the pass's
+    first step, each field "0" once its message is closed and not before, nothing of the pass
+    drawn until the last; the pass then draws as with zeros, and the next pass reports nothing."""
+    with Page() as page:
+        reach_plot(page, server.url)
+        for name, _ in reversed(PLOT_REJECTIONS):
+            page.type("Form4", name, PLOT_BAD_TEXTS[name])
+        page.click("Form4", "Command5")
+        for index, (name, message) in enumerate(PLOT_REJECTIONS):
+            def reset_so_far():
+                expected = {field: "0" if at < index else PLOT_BAD_TEXTS[field]
+                            for at, (field, _) in enumerate(PLOT_REJECTIONS)}
+                assert page.values("Form4", PLOT_FIELDS) == expected, \
+                    f"at the message of {name} the fields hold {page.values('Form4', PLOT_FIELDS)}"
+                page.next_frames()
+                assert page.drawing().count(PASS_COLOURS[1]) == 0, \
+                    f"the pass drew before the message of {name} was closed"
+
+            page.expect_message(message, reset_so_far)
+        assert page.values("Form4", PLOT_FIELDS) == {name: "0" for name in PLOT_FIELDS}
+        wait_until(lambda: pass_drawn(page, PASS_COLOURS[1]), "the pass after the messages")
+        assert page.no_message_for(0.3), "a field was reported twice"
+        # Closing the boxes was no activation: no pass of its own after this one.
+        assert page.drawing().count(PASS_COLOURS[2]) == 0, "closing a message box started a pass"
+        page.click("Form4", "Command5")
+        wait_until(lambda: pass_drawn(page, PASS_COLOURS[2]), "the next pass")
+        assert page.no_message_for(0.3), "the reset fields were reported again"
+
+
+def out_of_field(options, server):
+    """A segment AB of 294 puts C outside the field at two steps: two messages "fuori campo X3",
+    the pass waiting in each and going on after it, as the desktop's pass does."""
+    desktop = DesktopDrawing(options.trace, 1000, 700, 0.75, ["activate"],
+                             segments=[("AB", "294")])
+    expected = ["fuori campo X3", "fuori campo X3"]
+    assert desktop.messages() == expected, f"the desktop shows {desktop.messages()}"
+    with Page() as page:
+        page.open(server.url)
+        open_calibration(page)
+        calibrate(page, 12)
+        open_entry(page)
+        page.type("Form3", "Text3", "294")
+        page.click("Form3", "Command2")
+        page.wait_shown("Form4", "the plot window")
+        for text in expected:
+            page.expect_message(text)
+        assert page.no_message_for(0.5), "more messages than the desktop's"
+        page.next_frames()
+        problems = differences(page.drawing(), desktop, *page_colours(page, desktop))
+        assert not problems, "\n".join(problems[:20])
+
+
+def page_colours(page, desktop):
+    """The page's foreground and background: those of the pixels where the desktop's picture
+    holds its black vertical axis near the bottom, and its white in the lower-right corner."""
+    drawing = page.drawing()
+    width, height = desktop.picture.width, desktop.picture.height
+    axis = (round(310 * width / 600 - 0.5), height - 2)
+    corner = (width - 2, height - 2)
+    assert desktop.picture.pixel(*axis) == BLACK, "the desktop's axis is elsewhere"
+    assert desktop.picture.pixel(*corner) == WHITE, "the desktop drew in the corner"
+    return drawing.pixel(*axis), drawing.pixel(*corner)
+
+
+# The steps of the pixel cases: what is done on the page, and the events that catena-trace
+# runs for the same drawing. A text typed on the page is given to catena-trace from the start,
+# so such a step comes after a "Cancella gli ultimi dati", whose erasing both drawings share.
+PIXEL_STEPS = [
+    ("the first activation", [], ["activate"]),
+    ("first-level lines", [("click", "Command4")], ["click:Command4"]),
+    ("the second-level line", [("click", "Command6")], ["click:Command6"]),
+    ("TRACCIA LE CURVE", [("click", "Command5")], ["click:Command5"]),
+]
+TYPED_STEP = ("increments and start points typed, then Cancella",
+              [("type", "Text2", "2"), ("type", "Text3", "5"), ("type", "Text7", "-12,5"),
+               ("click", "Command2")], ["click:Command2"])
+PIXEL_SIZES = [
+    # viewport width, height, scroll position
+    (1000, 700, 12),
+    (1037, 651, 2),
+]
+
+
+def drawing_pixels(options, server):
+    """The page's drawing after each step against the desktop's picture of the same calls, at
+    two sizes and factors: every dot and the background the same pixels, lines within one."""
+    for width, height, position in PIXEL_SIZES:
+        with Page(width, height) as page:
+            incr = reach_plot(page, server.url, position)
+            canvas = page.drawing()
+            events, texts = [], []
+            for what, actions, step_events in PIXEL_STEPS + [TYPED_STEP]:
+                for action in actions:
+                    if action[0] == "click":
+                        page.click("Form4", action[1])
+                    else:
+                        page.type("Form4", action[1], action[2])
+                        texts.append(action[1:])
+                events += step_events
+                desktop = DesktopDrawing(options.trace, canvas.width, canvas.height, incr, events,
+                                         texts=texts)
+                wait_until(lambda: page.no_message_for(0.05), f"{what} to end")
+                page.next_frames()
+                problems = differences(page.drawing(), desktop, *page_colours(page, desktop))
+                assert not problems, f"{width} x {height}, {what}:\n" + "\n".join(problems[:20])
+
+
+# Anything from another origin would fail to load: no name resolves but the site's address.
+ONE_ORIGIN = "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"
+MANIFEST = {"name": "Catena", "short_name": "Catena", "lang": "it", "display": "standalone",
+            "description": "Disegna le curve piane tracciate da una catena di tre segmenti"}
+ICON_SIZES = [192, 512]
+
+
+def other_origins(urls, origin):
+    return [url for url in urls
+            if not url.startswith(origin) and not url.startswith(("data:", "blob:"))]
+
+
+def offline(options, server):
+    """One visit through the four windows, asking nothing of another origin; then with the
+    server stopped the page is reloaded from the service worker's cache: the title card, its
+    AVANTI, the manifest and its icons; and the browser finds the page installable."""
+    origin = server.url.rstrip("/")
+    with Page(extra_arguments=[ONE_ORIGIN]) as page:
+        page.open(server.url)
+        page.driver.set_script_timeout(WAIT_SECONDS)
+        assert page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "navigator.serviceWorker.ready.then(r => done(!!r.active), () => done(false));"), \
+            "no service worker became active"
+        wait_until(lambda: page.js("return !!navigator.serviceWorker.controller"),
+                   "the service worker to control the page")
+        reach_plot(page, server.url)
+        asked = page.requested_urls()
+        assert asked, "the browser's log shows no request"
+        assert not other_origins(asked, origin), f"asked for {other_origins(asked, origin)}"
+        errors = page.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+        assert not errors, f"the browser would not install the page: {errors}"
+
+        server.stop()
+        page.driver.refresh()
+        page.wait_shown("Form1", "the title card with no network")
+        assert page.control("Form1", "Command1").text == "AVANTI"
+        open_calibration(page)
+        manifest = page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const link = document.querySelector('link[rel=manifest]');"
+            "fetch(link.href).then(r => r.json()).then(done, e => done(String(e)));")
+        assert isinstance(manifest, dict), f"the manifest did not load offline: {manifest}"
+        assert {key: manifest.get(key) for key in MANIFEST} == MANIFEST, manifest
+        sizes = page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "const base = document.querySelector('link[rel=manifest]').href;"
+            "Promise.all(arguments[0].map(icon => new Promise(resolve => {"
+            "  const image = new Image();"
+            "  image.onload = () => resolve([icon.sizes, image.naturalWidth, image.naturalHeight]);"
+            "  image.onerror = () => resolve([icon.sizes, 0, 0]);"
+            "  image.src = new URL(icon.src, base);"
+            "}))).then(done);", manifest["icons"])
+        assert sorted(sizes) == sorted([f"{n}x{n}", n, n] for n in ICON_SIZES), \
+            f"the manifest's icons load offline as {sizes}"
+        assert not other_origins(page.requested_urls(), origin)
+
+
+class _Addresses(html.parser.HTMLParser):
+    def __init__(self):
+        super().__init__()
+        self.found = []
+
+    def handle_starttag(self, tag, attributes):
+        self.found += [value for name, value in attributes if name in ("src", "href") and value]
+
+
+def no_other_origin(options, server):
+    """Every address in the site's pages, style sheets and manifest is the site's own."""
+    found = []
+    for folder, _, names in os.walk(options.site):
+        for name in names:
+            path = os.path.join(folder, name)
+            if name.endswith(".html"):
+                parser = _Addresses()
+                with open(path, encoding="utf-8") as page:
+                    parser.feed(page.read())
+                found += [(path, address) for address in parser.found]
+            elif name.endswith(".css"):
+                with open(path, encoding="utf-8") as sheet:
+                    found += [(path, address.strip("'\" "))
+                              for address in re.findall(r"url\(([^)]*)\)", sheet.read())]
+            elif name.endswith(".webmanifest"):
+                with open(path, encoding="utf-8") as manifest:
+                    content = json.load(manifest)
+                found += [(path, content["start_url"]), (path, content["scope"])]
+                found += [(path, icon["src"]) for icon in content["icons"]]
+    assert found, "the site holds no address at all"
+    foreign = [(path, address) for path, address in found
+               if urllib.parse.urlsplit(address).scheme not in ("", "data")
+               or urllib.parse.urlsplit(address).netloc]
+    assert not foreign, f"addresses of another origin: {foreign}"
+
+
+CASES = {
+    "windows-and-navigation": windows_and_navigation,
+    "bad-segment-fields": bad_segment_fields,
+    "bad-plot-fields": bad_plot_fields,
+    "out-of-field": out_of_field,
+    "drawing-pixels": drawing_pixels,
+    "offline": offline,
+    "no-other-origin": no_other_origin,
+}
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--site", required=True, help="the folder of the built site")
+    parser.add_argument("--trace", required=True, help="the native catena-trace")
+    parser.add_argument("case", choices=sorted(CASES))
+    options = parser.parse_args(argv)
+    with SiteServer(options.site) as server:
+        CASES[options.case](options, server)
+    print(f"{options.case}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
