@@ -7,7 +7,7 @@
     python3 finish_site.py --site SITE --icons DIR --desktop-entry FILE
 
 Adds to the site's folder the web app manifest (the Italian name and description of the desktop
-entry, the icons that desktop/ rendered, standalone), the service worker and the script that
+entry, the icons that desktop/ rendered when there are any, standalone), the service worker and the script that
 registers it, and the list of every file of the site with their version, which the worker caches
 on install. Run it last, once everything else is in the folder; running it again on the same
 files writes the same files.
@@ -39,7 +39,7 @@ def desktop_entry(path):
     return section.get("Name[it]", section["Name"]), section["Comment[it]"]
 
 
-def manifest(name, description):
+def manifest(name, description, icons):
     return {
         "name": name,
         "short_name": name,
@@ -49,7 +49,7 @@ def manifest(name, description):
         "scope": "./",
         "display": "standalone",
         "icons": [{"src": f"icons/{size}.png", "sizes": f"{size}x{size}", "type": "image/png"}
-                  for size in ICON_SIZES],
+                  for size in icons],
     }
 
 
@@ -78,12 +78,16 @@ def finish(site, icons, entry):
     name, description = desktop_entry(entry)
     for script in (WORKER, REGISTRATION):
         shutil.copyfile(os.path.join(HERE, script), os.path.join(site, script))
+    rendered = [size for size in ICON_SIZES if os.path.isfile(os.path.join(icons, f"{size}.png"))]
+    if rendered != list(ICON_SIZES):
+        print(f"finish_site.py: no icons in {icons}: the page cannot be installed", file=sys.stderr)
+        rendered = []
     os.makedirs(os.path.join(site, "icons"), exist_ok=True)
-    for size in ICON_SIZES:
+    for size in rendered:
         shutil.copyfile(os.path.join(icons, f"{size}.png"),
                         os.path.join(site, "icons", f"{size}.png"))
     with open(os.path.join(site, MANIFEST), "w", encoding="utf-8") as file:
-        json.dump(manifest(name, description), file, ensure_ascii=False, indent=2)
+        json.dump(manifest(name, description, rendered), file, ensure_ascii=False, indent=2)
         file.write("\n")
     files = site_files(site)
     with open(os.path.join(site, FILE_LIST), "w", encoding="utf-8") as file:

@@ -2,15 +2,20 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Makes the page installable and usable offline: links the web app manifest and registers the
-// service worker that keeps the site in the cache. Included by the page with one line.
+// Makes the page installable and usable offline: links the web app manifest and the icon, and
+// registers the service worker that keeps the site in the cache. Included by the page with one
+// line.
 'use strict';
 
 (() => {
-    const manifest = document.createElement('link');
-    manifest.rel = 'manifest';
-    manifest.href = 'manifest.webmanifest';
-    document.head.appendChild(manifest);
+    const link = (rel, href) => {
+        const element = document.createElement('link');
+        element.rel = rel;
+        element.href = href;
+        document.head.appendChild(element);
+    };
+    link('manifest', 'manifest.webmanifest');
+    link('icon', 'icons/192.png');
     if ('serviceWorker' in navigator) {
         navigator.serviceWorker.register('service_worker.js');
     }

@@ -100,20 +100,53 @@ def reach_plot(page, url, position=12):
 
 # The cases.
 
-def windows_and_navigation(options, server):
-    """Title card alone, AVANTI, the calibration's gate, the segments' defaults, the plot, and
-    back to the data and on again over the same drawing."""
-    with Page() as page:
+# Anything from another origin would fail to load: no name resolves but the site's address.
+ONE_ORIGIN = "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"
+MANIFEST = {"name": "Catena", "short_name": "Catena", "lang": "it", "display": "standalone",
+            "description": "Disegna le curve piane tracciate da una catena di tre segmenti"}
+ICON_SIZES = [192, 512]
+
+
+def other_origins(urls, origin):
+    return [url for url in urls
+            if not url.startswith(origin) and not url.startswith(("data:", "blob:"))]
+
+
+# The title document's lines as the title card shows them, blanks included.
+TITLE_DOCUMENT = ["PROGRAMMA: ", "", "ABBINATO AL PROGRAMMA “ORBILINEA”"]
+
+
+def title_card(options, server):
+    """At start the title card alone, at its designed size, centred and not filling the page, its
+    document's lines, "AVANTI" with the focus; nothing asked of another origin."""
+    with Page(extra_arguments=[ONE_ORIGIN]) as page:
         page.open(server.url)
         for name in ("Form2", "Form3", "Form4"):
-            assert not page.shown(name), f"{name} is shown at start"
+            assert page.form(name) is None, f"{name} is in the page at start"
         left, top, width, height = page.rect(page.form("Form1"))
-        assert width >= TITLE_CARD[0] and height >= TITLE_CARD[1], \
-            f"the title card is {width} x {height}, smaller than its client area {TITLE_CARD}"
-        assert not fills_the_page(page, "Form1"), "the title card fills the page"
+        assert (round(width), round(height)) == TITLE_CARD, \
+            f"the title card is {width} x {height}, not {TITLE_CARD}"
+        assert abs(left - (page.width - width - left)) <= 1 and \
+            abs(top - (page.height - height - top)) <= 1, "the title card is not centred"
+        lines = page.js("return Array.from(arguments[0].querySelectorAll('.line'),"
+                        " line => line.textContent)", page.control("Form1", "OLE1"))
+        assert lines == TITLE_DOCUMENT, f"the title document shows {lines}"
+        bold = page.js("return Array.from(arguments[0].querySelectorAll('span'))"
+                       ".filter(s => getComputedStyle(s).fontWeight >= 700)"
+                       ".map(s => s.textContent)", page.control("Form1", "OLE1"))
+        assert bold == ["“ORBILINEA”"], f"the bold text is {bold}"
         assert page.control("Form1", "Command1").text == "AVANTI"
         assert page.focused() == ("Command1", "Form1"), f"the focus is on {page.focused()}"
+        asked = page.requested_urls()
+        assert asked and not other_origins(asked, server.url.rstrip("/")), \
+            f"asked for {other_origins(asked, server.url.rstrip('/'))}"
 
+
+def windows_and_navigation(options, server):
+    """AVANTI, the calibration's gate, the segments' defaults, the plot, and back to the data and
+    on again over the same drawing."""
+    with Page(extra_arguments=[ONE_ORIGIN]) as page:
+        page.open(server.url)
         open_calibration(page)
         assert page.shown("Form1"), "the title card went away under the calibration window"
         # Refused at 0,51 and at 0,53; a closed message box is no activation, so the factor
@@ -156,6 +189,10 @@ def windows_and_navigation(options, server):
         assert drawing.count(PASS_COLOURS[0]) > 100, "the first pass was erased"
         assert drawing.count(PASS_COLOURS[2]) == 0, "more than one pass came with the return"
         assert page.no_message_for(0.3), "a message box came with the return"
+        # Every window's fonts and pictures are the site's own.
+        asked = page.requested_urls()
+        assert not other_origins(asked, server.url.rstrip("/")), \
+            f"asked for {other_origins(asked, server.url.rstrip('/'))}"
 
 
 # The segment entry window's fields: each rejected text with its message, one at a time.
@@ -337,23 +374,10 @@ def drawing_pixels(options, server):
                 assert not problems, f"{width} x {height}, {what}:\n" + "\n".join(problems[:20])
 
 
-# Anything from another origin would fail to load: no name resolves but the site's address.
-ONE_ORIGIN = "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"
-MANIFEST = {"name": "Catena", "short_name": "Catena", "lang": "it", "display": "standalone",
-            "description": "Disegna le curve piane tracciate da una catena di tre segmenti"}
-ICON_SIZES = [192, 512]
-
-
-def other_origins(urls, origin):
-    return [url for url in urls
-            if not url.startswith(origin) and not url.startswith(("data:", "blob:"))]
-
-
 def offline(options, server):
-    """One visit through the four windows, asking nothing of another origin; then with the
-    server stopped the page is reloaded from the service worker's cache: the title card, its
-    AVANTI, the manifest and its icons; and the browser finds the page installable."""
-    origin = server.url.rstrip("/")
+    """After one visit the page works with no network: with the server stopped it is reloaded
+    from the service worker's cache, the title card with its document, the manifest and its
+    icons; and the browser finds the page installable."""
     with Page(extra_arguments=[ONE_ORIGIN]) as page:
         page.open(server.url)
         page.driver.set_script_timeout(WAIT_SECONDS)
@@ -363,10 +387,6 @@ def offline(options, server):
             "no service worker became active"
         wait_until(lambda: page.js("return !!navigator.serviceWorker.controller"),
                    "the service worker to control the page")
-        reach_plot(page, server.url)
-        asked = page.requested_urls()
-        assert asked, "the browser's log shows no request"
-        assert not other_origins(asked, origin), f"asked for {other_origins(asked, origin)}"
         errors = page.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
         assert not errors, f"the browser would not install the page: {errors}"
 
@@ -374,7 +394,9 @@ def offline(options, server):
         page.driver.refresh()
         page.wait_shown("Form1", "the title card with no network")
         assert page.control("Form1", "Command1").text == "AVANTI"
-        open_calibration(page)
+        lines = page.js("return Array.from(arguments[0].querySelectorAll('.line'),"
+                        " line => line.textContent)", page.control("Form1", "OLE1"))
+        assert lines == TITLE_DOCUMENT, f"the title document shows {lines} offline"
         manifest = page.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
             "const link = document.querySelector('link[rel=manifest]');"
@@ -392,7 +414,10 @@ def offline(options, server):
             "}))).then(done);", manifest["icons"])
         assert sorted(sizes) == sorted([f"{n}x{n}", n, n] for n in ICON_SIZES), \
             f"the manifest's icons load offline as {sizes}"
-        assert not other_origins(page.requested_urls(), origin)
+        font = page.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "document.fonts.ready.then(() => done(document.fonts.check('16px \"Liberation Mono\"')));")
+        assert font, "the title document's font did not load offline"
 
 
 class _Addresses(html.parser.HTMLParser):
@@ -432,6 +457,7 @@ def no_other_origin(options, server):
 
 
 CASES = {
+    "title-card": title_card,
     "windows-and-navigation": windows_and_navigation,
     "bad-segment-fields": bad_segment_fields,
     "bad-plot-fields": bad_plot_fields,

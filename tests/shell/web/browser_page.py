@@ -95,13 +95,19 @@ class SiteServer:
         self.stop()
 
 
-# The text of the open message box, without its button's caption; null while none is open.
+# The text of the open message box and its title, as it gives them to a screen reader (its
+# description and label), else all that it holds but its button; null while none is open.
 _MESSAGE = """
 const box = document.getElementById('MsgBox');
 if (!box || !box.open) return null;
-const copy = box.cloneNode(true);
+const part = (attribute) => {
+  const id = box.getAttribute(attribute);
+  return id ? document.getElementById(id) : null;
+};
+const copy = (part('aria-describedby') || box).cloneNode(true);
 copy.querySelectorAll('button').forEach(b => b.remove());
-return copy.textContent.trim();
+const title = part('aria-labelledby');
+return [copy.textContent.trim(), title ? title.textContent.trim() : null];
 """
 
 # The pixels of a canvas as base64 of its RGBA bytes, with its size.
@@ -241,7 +247,12 @@ class Page:
     # The message box.
 
     def message(self):
-        return self.js(_MESSAGE)
+        shown = self.js(_MESSAGE)
+        return shown[0] if shown else None
+
+    def message_title(self):
+        shown = self.js(_MESSAGE)
+        return shown[1] if shown else None
 
     def wait_message(self, what):
         return wait_until(self.message, what)
@@ -260,6 +271,7 @@ class Page:
         """Waits for the message box with that text, calls while_open, then answers it."""
         shown = self.wait_message(f'the message "{text}"')
         assert shown == text, f'the message box says "{shown}", not "{text}"'
+        assert self.message_title() == "Catena", f'the message box is titled {self.message_title()}'
         if while_open:
             while_open()
         self.answer()

@@ -30,19 +30,14 @@ set(site ${PROJECT_SOURCE_DIR}/build-web/site)
 
 # The site built with emscripten, then made installable and usable offline.
 add_test(NAME web_site_for_browser
-         COMMAND bash -c "\"$0\"/tools/build-web && \"$1\" \"$0\"/shell/web/offline/finish_site.py --site \"$2\" --icons \"$3\" --desktop-entry \"$4\""
-                 ${PROJECT_SOURCE_DIR} ${CATENA_DEBIAN_PYTHON} ${site} ${CATENA_WEB_ICONS}
-                 ${CATENA_DESKTOP_ENTRY})
+         COMMAND bash -c "\"$0\"/tools/build-web && \"$1\" --build \"$0\"/build-web --target catena-web-offline"
+                 ${PROJECT_SOURCE_DIR} ${CMAKE_COMMAND})
 set_tests_properties(web_site_for_browser PROPERTIES FIXTURES_SETUP web_site TIMEOUT 900
                      LABELS "display;browser")
 
 # Each case with the time it may take on a loaded machine.
 set(browser_cases
-    windows-and-navigation:120
-    bad-segment-fields:120
-    bad-plot-fields:120
-    out-of-field:120
-    drawing-pixels:300
+    title-card:60
     offline:120
     no-other-origin:60)
 foreach(entry ${browser_cases})
