@@ -27,6 +27,11 @@ void catena_page_control(int form, int control, int kind, const char* name, std:
                          std::size_t family_length, double font_pixels, int bold, int fore,
                          int back, int minimum, int maximum, int value, const char* label,
                          std::size_t label_length);
+// The width that a label's or button's caption has for its lines, and how wide a text is in
+// that control's font, both in CSS pixels; the caption shown, its lines broken by '\n'.
+double catena_page_caption_room(int form, int control);
+double catena_page_text_width(int form, int control, const char* text, std::size_t text_length);
+void catena_page_set_caption(int form, int control, const char* text, std::size_t text_length);
 // A run of text of the title document, on its line (counted from 0), starting its line's
 // indent (CSS pixels) when it is the line's first.
 void catena_page_document(int form, int control, double margin, const char* family,
