@@ -45,7 +45,7 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 
 import bare_module  # noqa: E402
 from browser_cases import PASS_COLOURS, reach_plot  # noqa: E402
-from browser_page import Page, SiteServer, wait_until  # noqa: E402
+from browser_page import Page, Site, wait_until  # noqa: E402
 
 FRAME_MS = 1000 / 60
 # The site within 2 MB, uncompressed.
@@ -261,7 +261,7 @@ def main(argv):
         module = os.path.getsize(os.path.join(options.site, "catena.wasm"))
         with open(os.path.join(bare, "bare.wasm"), "wb") as out:
             out.write(bare_module.of_size(module))
-        with SiteServer(served) as server:
+        with Site(served) as server:
             bare_url = server.url + "bare/"
             for figure in options.figures:
                 if figure == "size":

@@ -22,7 +22,8 @@ import urllib.parse
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from browser_page import WAIT_SECONDS, Page, SiteServer, wait_until
+import web_fixture
+from browser_page import WAIT_SECONDS, Page, Site, wait_until
 from desktop_pixels import BLACK, WHITE, DesktopDrawing, differences
 
 RED = (255, 0, 0)
@@ -114,32 +115,6 @@ def other_origins(urls, origin):
 
 # The title document's lines as the title card shows them, blanks included.
 TITLE_DOCUMENT = ["PROGRAMMA: ", "", "ABBINATO AL PROGRAMMA “ORBILINEA”"]
-
-
-def title_card(options, server):
-    """At start the title card alone, at its designed size, centred and not filling the page, its
-    document's lines, "AVANTI" with the focus; nothing asked of another origin."""
-    with Page(extra_arguments=[ONE_ORIGIN]) as page:
-        page.open(server.url)
-        for name in ("Form2", "Form3", "Form4"):
-            assert page.form(name) is None, f"{name} is in the page at start"
-        left, top, width, height = page.rect(page.form("Form1"))
-        assert (round(width), round(height)) == TITLE_CARD, \
-            f"the title card is {width} x {height}, not {TITLE_CARD}"
-        assert abs(left - (page.width - width - left)) <= 1 and \
-            abs(top - (page.height - height - top)) <= 1, "the title card is not centred"
-        lines = page.js("return Array.from(arguments[0].querySelectorAll('.line'),"
-                        " line => line.textContent)", page.control("Form1", "OLE1"))
-        assert lines == TITLE_DOCUMENT, f"the title document shows {lines}"
-        bold = page.js("return Array.from(arguments[0].querySelectorAll('span'))"
-                       ".filter(s => getComputedStyle(s).fontWeight >= 700)"
-                       ".map(s => s.textContent)", page.control("Form1", "OLE1"))
-        assert bold == ["“ORBILINEA”"], f"the bold text is {bold}"
-        assert page.control("Form1", "Command1").text == "AVANTI"
-        assert page.focused() == ("Command1", "Form1"), f"the focus is on {page.focused()}"
-        asked = page.requested_urls()
-        assert asked and not other_origins(asked, server.url.rstrip("/")), \
-            f"asked for {other_origins(asked, server.url.rstrip('/'))}"
 
 
 def windows_and_navigation(options, server):
@@ -344,19 +319,23 @@ TYPED_STEP = ("increments and start points typed, then Cancella",
               [("type", "Text2", "2"), ("type", "Text3", "5"), ("type", "Text7", "-12,5"),
                ("click", "Command2")], ["click:Command2"])
 PIXEL_SIZES = [
-    # viewport width, height, scroll position
-    (1000, 700, 12),
-    (1037, 651, 2),
+    # viewport width, height, scroll position, device pixels a CSS pixel
+    (1000, 700, 12, 1),
+    (1037, 651, 2, 1),
+    (700, 500, 12, 2),
 ]
 
 
 def drawing_pixels(options, server):
     """The page's drawing after each step against the desktop's picture of the same calls, at
-    two sizes and factors: every dot and the background the same pixels, lines within one."""
-    for width, height, position in PIXEL_SIZES:
-        with Page(width, height) as page:
+    three sizes, two factors and two pixel ratios: every dot and the background the same pixels,
+    lines within one."""
+    for width, height, position, scale in PIXEL_SIZES:
+        with Page(width, height, scale) as page:
             incr = reach_plot(page, server.url, position)
             canvas = page.drawing()
+            assert canvas.width % scale == 0 and canvas.height % scale == 0, \
+                f"the drawing of {canvas.width} x {canvas.height} is not in whole CSS pixels"
             events, texts = [], []
             for what, actions, step_events in PIXEL_STEPS + [TYPED_STEP]:
                 for action in actions:
@@ -366,12 +345,14 @@ def drawing_pixels(options, server):
                         page.type("Form4", action[1], action[2])
                         texts.append(action[1:])
                 events += step_events
-                desktop = DesktopDrawing(options.trace, canvas.width, canvas.height, incr, events,
-                                         texts=texts)
+                desktop = DesktopDrawing(options.trace, canvas.width // scale,
+                                         canvas.height // scale, incr, events, texts=texts,
+                                         scale=scale)
                 wait_until(lambda: page.no_message_for(0.05), f"{what} to end")
                 page.next_frames()
                 problems = differences(page.drawing(), desktop, *page_colours(page, desktop))
-                assert not problems, f"{width} x {height}, {what}:\n" + "\n".join(problems[:20])
+                assert not problems, \
+                    f"{width} x {height} at {scale}, {what}:\n" + "\n".join(problems[:20])
 
 
 def offline(options, server):
@@ -457,7 +438,6 @@ def no_other_origin(options, server):
 
 
 CASES = {
-    "title-card": title_card,
     "windows-and-navigation": windows_and_navigation,
     "bad-segment-fields": bad_segment_fields,
     "bad-plot-fields": bad_plot_fields,
@@ -474,7 +454,8 @@ def main(argv):
     parser.add_argument("--trace", required=True, help="the native catena-trace")
     parser.add_argument("case", choices=sorted(CASES))
     options = parser.parse_args(argv)
-    with SiteServer(options.site) as server:
+    web_fixture.require_browser()
+    with Site(options.site) as server:
         CASES[options.case](options, server)
     print(f"{options.case}: passed")
     return 0

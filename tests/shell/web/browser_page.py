@@ -2,7 +2,9 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The site in Debian's headless Chromium, driven by Selenium, as a person meets the page.
+"""The site in Debian's headless Chromium, driven by Selenium, as a person meets the page: what
+the tests of its windows need beyond web_fixture's server and browser (the browser's own log of
+what it asked for, and a list of switches).
 
 The page is reached only through the names it keeps for anyone who automates it: each form is an
 element whose id is the form's name (Form1 ... Form4), each control an element whose id is its
@@ -11,11 +13,7 @@ and the message box a dialog with id MsgBox holding the text and one button.
 """
 
 import base64
-import functools
-import http.server
 import json
-import os
-import threading
 import time
 
 from selenium import webdriver
@@ -24,8 +22,9 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-CHROMIUM = os.environ.get("CATENA_CHROMIUM", "/usr/bin/chromium")
-CHROMEDRIVER = os.environ.get("CATENA_CHROMEDRIVER", "/usr/bin/chromedriver")
+import web_fixture
+from web_fixture import CHROMEDRIVER, CHROMIUM
+
 POLL_SECONDS = 0.02
 # Long enough for the module to be compiled on a loaded machine; a page that works is far faster.
 WAIT_SECONDS = 20
@@ -57,38 +56,21 @@ def stays_false(condition, seconds):
     return not condition()
 
 
-class _QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript",
-                      ".webmanifest": "application/manifest+json", ".woff2": "font/woff2"}
-
-    def log_message(self, *args):
-        pass
-
-    def end_headers(self):
-        # Every load of a test is a first visit, unless the service worker answers it.
-        self.send_header("Cache-Control", "no-store")
-        super().end_headers()
-
-
-class SiteServer:
-    """The site's folder served as static files on a free port of 127.0.0.1, until stopped."""
+class Site:
+    """The site's folder served by web_fixture's server; its address while it runs, until
+    stopped."""
 
     def __init__(self, folder):
-        handler = functools.partial(_QuietHandler, directory=folder)
-        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        self.url = f"http://127.0.0.1:{self.httpd.server_address[1]}/"
-        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
-        self.thread.start()
+        self.server = web_fixture.SiteServer(folder)
+        self.url = None
 
     def stop(self):
-        if self.httpd:
-            self.httpd.shutdown()
-            self.httpd.server_close()
-            self.thread.join()
-            self.httpd = None
+        if self.url:
+            self.server.__exit__(None, None, None)
+            self.url = None
 
     def __enter__(self):
+        self.url = self.server.__enter__()
         return self
 
     def __exit__(self, *exc):
