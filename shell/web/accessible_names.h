@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What assistive tools call a form's control in the page, as the desktop names it: a button or a
-// frame by its caption, a field or scroll bar by the caption of the label beside it, blanks collapsed, or
-// by the name that the layout gives a field that no label names.
+// frame by its caption, a field or scroll bar by the caption of the label beside it, blanks
+// collapsed, or by the name that the layout gives a field that no label names.
 #pragma once
 
 #include <string>

@@ -62,6 +62,9 @@ void catena_page_put_pixels(int form, const std::uint8_t* pixels, int width, int
                             int top, int right, int bottom);
 // Asks for one animation frame, at which the page calls catena_frame.
 void catena_page_request_frame();
+// Calls catena_timer_fired with that number after that many milliseconds, from the page's own
+// event loop.
+void catena_page_later(int number, double milliseconds);
 
 // The modal message box: returns once the user has closed it (the caller is suspended meanwhile
 // by Asyncify, which is told of this import by name).

@@ -501,6 +501,10 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  catena_page_later: function(number, milliseconds) {
+    setTimeout(function() { Module['_catena_timer_fired'](number); }, milliseconds);
+  },
+
   // The handler that asked waits, suspended by Asyncify, until the box is closed by its OK,
   // Enter, Space or Escape; the focus then goes back where it was, which activates nothing.
   catena_page_msgbox__deps: ['$CatenaPage', '$Asyncify'],
