@@ -44,7 +44,7 @@ sys.path.insert(0, HERE)
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 
 import bare_module  # noqa: E402
-from browser_cases import PASS_COLOURS, reach_plot  # noqa: E402
+from browser_cases import PALETTE, reach_plot  # noqa: E402
 from browser_page import Page, Site, wait_until  # noqa: E402
 
 FRAME_MS = 1000 / 60
@@ -183,7 +183,7 @@ def changing_pixel(page):
     """A pixel of the drawing, clear of the controls, that the last pass drew and the next
     redraws in its own colour."""
     drawing = page.drawing()
-    wanted = PASS_COLOURS[0]
+    wanted = PALETTE[1]
     for y in range(drawing.height):
         for x in range(drawing.width // 2, drawing.width):
             if drawing.pixel(x, y) == wanted:

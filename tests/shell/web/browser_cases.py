@@ -27,8 +27,9 @@ from browser_page import WAIT_SECONDS, Page, Site, wait_until
 from desktop_pixels import BLACK, WHITE, DesktopDrawing, differences
 
 RED = (255, 0, 0)
-# The palette's colours of the first passes: QBColor(1), (2), (3).
-PASS_COLOURS = [(0, 0, 128), (0, 128, 0), (0, 128, 128)]
+# The palette's first colours, QBColor(0) to (4). Pass n draws its points in colour n and its
+# curve in n + 1, so colour n + 1 shows that pass n was drawn.
+PALETTE = [(0, 0, 0), (0, 0, 128), (0, 128, 0), (0, 128, 128), (128, 0, 0)]
 CALIBRATION_MESSAGE = "Impostare la risoluzione SCHERMO"
 SEGMENT_DEFAULTS = {"Text1": "86", "Text2": "55", "Text3": "112", "Text4": "-27", "Text5": "75",
                     "Text6": "190"}
@@ -78,9 +79,15 @@ def open_entry(page):
                "the segments' defaults")
 
 
-def pass_drawn(page, colour):
+def pass_drawn(page, n):
+    """True once the page shows the curve of the nth pass since the start."""
     page.next_frames()
-    return page.drawing().count(colour) > 100
+    return page.drawing().count(PALETTE[n + 1]) > 100
+
+
+def no_pass(page, n):
+    page.next_frames()
+    return page.drawing().count(PALETTE[n + 1]) == 0
 
 
 def open_plot(page):
@@ -95,7 +102,7 @@ def reach_plot(page, url, position=12):
     incr = calibrate(page, position)
     open_entry(page)
     open_plot(page)
-    wait_until(lambda: pass_drawn(page, PASS_COLOURS[0]), "the first pass")
+    wait_until(lambda: pass_drawn(page, 1), "the first pass")
     return incr
 
 
@@ -150,19 +157,19 @@ def windows_and_navigation(options, server):
         assert fills_the_page(page, "Form4"), "the plot window is not maximised"
         assert page.focused() == ("Command3", "Form4"), f"the focus is on {page.focused()}"
         assert page.values("Form4", PLOT_FIELDS) == {name: "0" for name in PLOT_FIELDS}
-        wait_until(lambda: pass_drawn(page, PASS_COLOURS[0]), "the first pass")
+        wait_until(lambda: pass_drawn(page, 1), "the first pass")
         for name in ("Form1", "Form2", "Form3"):
             assert page.shown(name), f"{name} went away under the plot window"
 
         # "RIPRENDI i dati", a shorter OA and "AVANTI": the new pass over the old drawing.
         page.click("Form4", "Command1")
-        wait_until(lambda: page.focused()[1] == "Form3", "the segment entry window in front")
+        page.wait_shown("Form3", "the segment entry window in front")
         page.type("Form3", "Text1", "60")
         page.click("Form3", "Command2")
-        wait_until(lambda: pass_drawn(page, PASS_COLOURS[1]), "the pass of the return")
-        drawing = page.drawing()
-        assert drawing.count(PASS_COLOURS[0]) > 100, "the first pass was erased"
-        assert drawing.count(PASS_COLOURS[2]) == 0, "more than one pass came with the return"
+        page.wait_shown("Form4", "the plot window in front")
+        wait_until(lambda: pass_drawn(page, 2), "the pass of the return")
+        assert page.drawing().count(PALETTE[1]) > 100, "the first pass was erased"
+        assert no_pass(page, 3), "more than one pass came with the return"
         assert page.no_message_for(0.3), "a message box came with the return"
         # Every window's fonts and pictures are the site's own.
         asked = page.requested_urls()
@@ -219,7 +226,7 @@ def bad_segment_fields(options, server):
         assert page.background("Form3", "Text2") == RED, "the corrected Text2 turned white"
         page.type("Form3", "Text5", "75")
         open_plot(page)
-        wait_until(lambda: pass_drawn(page, PASS_COLOURS[0]), "the first pass")
+        wait_until(lambda: pass_drawn(page, 1), "the first pass")
         # Back on the segment entry window, its activation paints every field white.
         page.click("Form4", "Command1")
         wait_until(lambda: all(page.background("Form3", name) == WHITE
@@ -249,6 +256,8 @@ def bad_plot_fields(options, server):
         reach_plot(page, server.url)
         for name, _ in reversed(PLOT_REJECTIONS):
             page.type("Form4", name, PLOT_BAD_TEXTS[name])
+        page.next_frames()
+        before = page.drawing()
         page.click("Form4", "Command5")
         for index, (name, message) in enumerate(PLOT_REJECTIONS):
             def reset_so_far():
@@ -257,17 +266,17 @@ def bad_plot_fields(options, server):
                 assert page.values("Form4", PLOT_FIELDS) == expected, \
                     f"at the message of {name} the fields hold {page.values('Form4', PLOT_FIELDS)}"
                 page.next_frames()
-                assert page.drawing().count(PASS_COLOURS[1]) == 0, \
+                assert page.drawing().rgb == before.rgb, \
                     f"the pass drew before the message of {name} was closed"
 
             page.expect_message(message, reset_so_far)
         assert page.values("Form4", PLOT_FIELDS) == {name: "0" for name in PLOT_FIELDS}
-        wait_until(lambda: pass_drawn(page, PASS_COLOURS[1]), "the pass after the messages")
+        wait_until(lambda: pass_drawn(page, 2), "the pass after the messages")
         assert page.no_message_for(0.3), "a field was reported twice"
         # Closing the boxes was no activation: no pass of its own after this one.
-        assert page.drawing().count(PASS_COLOURS[2]) == 0, "closing a message box started a pass"
+        assert no_pass(page, 3), "closing a message box started a pass"
         page.click("Form4", "Command5")
-        wait_until(lambda: pass_drawn(page, PASS_COLOURS[2]), "the next pass")
+        wait_until(lambda: pass_drawn(page, 3), "the next pass")
         assert page.no_message_for(0.3), "the reset fields were reported again"
 
 
@@ -285,7 +294,8 @@ def out_of_field(options, server):
         open_entry(page)
         page.type("Form3", "Text3", "294")
         page.click("Form3", "Command2")
-        page.wait_shown("Form4", "the plot window")
+        # Its activation's pass asks at once, over it.
+        wait_until(lambda: page.shown("Form4"), "the plot window")
         for text in expected:
             page.expect_message(text)
         assert page.no_message_for(0.5), "more messages than the desktop's"
@@ -336,7 +346,7 @@ def drawing_pixels(options, server):
             canvas = page.drawing()
             assert canvas.width % scale == 0 and canvas.height % scale == 0, \
                 f"the drawing of {canvas.width} x {canvas.height} is not in whole CSS pixels"
-            events, texts = [], []
+            events, texts, drawn = [], [], 0
             for what, actions, step_events in PIXEL_STEPS + [TYPED_STEP]:
                 for action in actions:
                     if action[0] == "click":
@@ -350,7 +360,12 @@ def drawing_pixels(options, server):
                                          scale=scale)
                 wait_until(lambda: page.no_message_for(0.05), f"{what} to end")
                 page.next_frames()
-                problems = differences(page.drawing(), desktop, *page_colours(page, desktop))
+                # The lines of this step are checked now, while later steps have not covered them.
+                if len(desktop.ops) < drawn:
+                    drawn = 0
+                problems = differences(page.drawing(), desktop, *page_colours(page, desktop),
+                                       drawn)
+                drawn = len(desktop.ops)
                 assert not problems, \
                     f"{width} x {height} at {scale}, {what}:\n" + "\n".join(problems[:20])
 

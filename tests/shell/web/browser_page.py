@@ -92,6 +92,16 @@ const title = part('aria-labelledby');
 return [copy.textContent.trim(), title ? title.textContent.trim() : null];
 """
 
+# How often the message box has closed since the page was loaded, counted from the first ask.
+_CLOSES = """
+const box = document.getElementById('MsgBox');
+if (box.catenaCloses === undefined) {
+  box.catenaCloses = 0;
+  box.addEventListener('close', () => { box.catenaCloses += 1; });
+}
+return box.catenaCloses;
+"""
+
 # The pixels of a canvas as base64 of its RGBA bytes, with its size.
 _CANVAS = """
 const canvas = arguments[0];
@@ -179,7 +189,18 @@ class Page:
         return bool(form and form.is_displayed())
 
     def wait_shown(self, name, what=None):
-        return wait_until(lambda: self.shown(name) and self.form(name), what or f"{name} shown")
+        """The form, once shown and in front of the others."""
+        return wait_until(lambda: self.shown(name) and self.in_front(name) and self.form(name),
+                          what or f"{name} shown")
+
+    def in_front(self, name):
+        """True when the form is the one on top at its own centre."""
+        return self.js("const f = document.getElementById(arguments[0]);"
+                       "if (!f) return false;"
+                       "const r = f.getBoundingClientRect();"
+                       "const e = document.elementFromPoint(r.left + r.width / 2,"
+                       "                                    r.top + r.height / 2);"
+                       "return !!e && e.closest('[id^=Form]') === f;", name)
 
     def control(self, form, name):
         found = self.driver.find_elements(By.CSS_SELECTOR, f"#{form} #{name}")
@@ -240,17 +261,20 @@ class Page:
         return wait_until(self.message, what)
 
     def answer(self):
-        """Presses the message box's one button, "OK", and waits for the box to close."""
+        """Presses the message box's one button, "OK", and waits for the box to close; another
+        message may open at once, even with the same text."""
         box = self.driver.find_element(By.ID, "MsgBox")
         buttons = box.find_elements(By.TAG_NAME, "button")
         assert len(buttons) == 1, f"the message box has {len(buttons)} buttons"
         assert buttons[0].text.strip() == "OK", f"the message box's button says {buttons[0].text!r}"
         text = self.message()
+        closed = self.js(_CLOSES)
         buttons[0].click()
-        wait_until(lambda: self.message() is None, f'the message "{text}" to close')
+        wait_until(lambda: self.js(_CLOSES) > closed, f'the message "{text}" to close')
 
     def expect_message(self, text, while_open=None):
         """Waits for the message box with that text, calls while_open, then answers it."""
+        self.js(_CLOSES)
         shown = self.wait_message(f'the message "{text}"')
         assert shown == text, f'the message box says "{shown}", not "{text}"'
         assert self.message_title() == "Catena", f'the message box is titled {self.message_title()}'

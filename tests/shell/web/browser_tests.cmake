@@ -29,6 +29,10 @@ set_tests_properties(web_site_offline PROPERTIES FIXTURES_SETUP web_site_offline
 
 # Each case with the time it may take on a loaded machine.
 set(browser_cases
+    bad-segment-fields:120
+    bad-plot-fields:120
+    out-of-field:120
+    drawing-pixels:300
     offline:120
     no-other-origin:60)
 foreach(entry ${browser_cases})

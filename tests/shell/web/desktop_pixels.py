@@ -10,6 +10,7 @@ white without a desktop). A page's drawing must fill the same pixels: every dot 
 background exactly, a line within one pixel of the desktop's.
 """
 
+import array
 import math
 import os
 import subprocess
@@ -23,6 +24,10 @@ LINE_REACH = 1.5
 # A dot's edge this close to a pixel's may land on either side by rounding: the trace's
 # coordinates are printed with fewer digits than the surface computes with.
 EDGE = 0.002
+
+
+def _colour(word):
+    return BLACK if word == "fore" else tuple(int(word[i:i + 2], 16) for i in (1, 3, 5))
 
 
 def factor_text(incr):
@@ -57,8 +62,8 @@ class DesktopDrawing:
         self.ops = self._ops(width * scale, height * scale)
 
     def _ops(self, device_width, device_height):
-        """Each dot and line in device pixels, in the order drawn: ("dot", (x, y), side) and
-        ("line", (x1, y1), (x2, y2), pen)."""
+        """Each dot and line in device pixels, in the order drawn: ("pset", (x, y), side,
+        colour) and ("line", (x1, y1), (x2, y2), pen, colour), the foreground black."""
         ops, width, scale = [], 1, None
         for line in self.trace:
             words = line.split()
@@ -69,7 +74,7 @@ class DesktopDrawing:
             elif words[0] in ("pset", "line"):
                 points = [float(word) for word in words[1:-1]]
                 points = [(x * scale[0], y * scale[1]) for x, y in zip(points[::2], points[1::2])]
-                ops.append((words[0], *points, width * self.scale))
+                ops.append((words[0], *points, width * self.scale, _colour(words[-1])))
             elif words[0] == "cls":
                 ops.clear()
         return ops
@@ -78,38 +83,46 @@ class DesktopDrawing:
         return [line[len('msgbox "'):-1] for line in self.trace if line.startswith("msgbox ")]
 
 
-def _loose(ops, width, height):
-    """The pixels whose colour may be a pixel off, as y * width + x: those that a line reaches
-    within the latitude, and a dot's whose edge falls too near a pixel's edge to say, unless a
-    dot drawn later covers them, whose pixels are the desktop's exactly."""
-    loose = bytearray(width * height)
+def _line_samples(op):
+    """Points along a line, two a pixel, with its reach in pixels."""
+    _, (x1, y1), (x2, y2), pen, _ = op
+    samples = max(1, math.ceil(2 * math.hypot(x2 - x1, y2 - y1)))
+    for i in range(samples + 1):
+        yield x1 + (x2 - x1) * i / samples, y1 + (y2 - y1) * i / samples
 
-    def mark(left, top, right, bottom, value):
+
+def _touches(ops, width, height):
+    """What may differ by a pixel, and who drew last: for each pixel, y * width + x, whether its
+    colour may be a pixel off (a line reaches it within the latitude, or a dot's edge falls too
+    near a pixel's edge to say, unless a dot drawn later covers it, whose pixels are exact), and
+    the number of the last op that reaches within a pixel of it (-1 for none)."""
+    loose = bytearray(width * height)
+    last = array.array("i", [-1]) * (width * height)
+
+    def mark(left, top, right, bottom, value, index):
+        left, right = max(0, left), min(width, right)
         for y in range(max(0, top), min(height, bottom)):
             row = y * width
-            loose[row + max(0, left):row + min(width, right)] = \
-                bytes([value]) * max(0, min(width, right) - max(0, left))
+            if value is not None:
+                loose[row + left:row + right] = bytes([value]) * max(0, right - left)
+            last[row + left:row + right] = array.array("i", [index]) * max(0, right - left)
 
-    for op in ops:
+    for index, op in enumerate(ops):
         if op[0] == "pset":
-            _, (x, y), side = op
+            _, (x, y), side, _ = op
             left, top = DotOrigin(x, side), DotOrigin(y, side)
+            column, row = math.floor(left), math.floor(top)
+            mark(column - 1, row - 1, column + side + 1, row + side + 1, None, index)
             if _near_edge(left) or _near_edge(top):
-                mark(math.floor(left) - 1, math.floor(top) - 1, math.floor(left) + side + 1,
-                     math.floor(top) + side + 1, 1)
+                mark(column - 1, row - 1, column + side + 1, row + side + 1, 1, index)
             else:
-                mark(math.floor(left), math.floor(top), math.floor(left) + side,
-                     math.floor(top) + side, 0)
+                mark(column, row, column + side, row + side, 0, index)
             continue
-        _, (x1, y1), (x2, y2), pen = op
-        reach = pen / 2 + LINE_REACH
-        samples = max(1, math.ceil(2 * math.hypot(x2 - x1, y2 - y1)))
-        for i in range(samples + 1):
-            x = x1 + (x2 - x1) * i / samples
-            y = y1 + (y2 - y1) * i / samples
+        reach = op[3] / 2 + LINE_REACH
+        for x, y in _line_samples(op):
             mark(math.floor(x - reach), math.floor(y - reach), math.ceil(x + reach) + 1,
-                 math.ceil(y + reach) + 1, 1)
-    return loose
+                 math.ceil(y + reach) + 1, 1, index)
+    return loose, last
 
 
 def DotOrigin(centre, side):
@@ -141,32 +154,68 @@ def _neighbourhood(picture, x, y):
             for nx in range(max(0, x - 1), min(picture.width, x + 2))}
 
 
-def differences(page, desktop, foreground, background):
+def _line_near(lines, colour, x, y):
+    """True when a line of that colour passes within its half pen and a pixel of the pixel's
+    centre."""
+    centre = (x + 0.5, y + 0.5)
+    for _, (x1, y1), (x2, y2), pen, drawn in lines:
+        if drawn != colour:
+            continue
+        dx, dy = x2 - x1, y2 - y1
+        length = dx * dx + dy * dy
+        t = 0.0 if length == 0 else max(0.0, min(1.0, ((centre[0] - x1) * dx +
+                                                       (centre[1] - y1) * dy) / length))
+        if math.hypot(centre[0] - x1 - t * dx, centre[1] - y1 - t * dy) <= pen / 2 + 1:
+            return True
+    return False
+
+
+def differences(page, desktop, foreground, background, lines_from=0):
     """What keeps the page's drawing from being the desktop's: an empty list when every dot and
-    the background away from the lines are the same pixels, and every pixel near a line has its
-    colour within one pixel in the other picture."""
+    the background away from the lines are the same pixels; near a line, every pixel of the
+    page's that differs has its colour within a pixel in the desktop's picture, or is that of a
+    line within a pixel, or shows what the desktop's line there covered; and the page shows each line from the op numbered lines_from on within
+    a pixel of the desktop's, wherever the desktop's shows it and nothing drawn later comes within
+    a pixel, where it might cover the page's."""
     wanted = desktop.picture
-    if (page.width, page.height) != (wanted.width, wanted.height):
+    width, height = wanted.width, wanted.height
+    if (page.width, page.height) != (width, height):
         return [f"the page's drawing is {page.width} x {page.height} pixels, the desktop's "
-                f"{wanted.width} x {wanted.height}"]
+                f"{width} x {height}"]
     seen = _as_desktop(page, foreground, background)
     if seen.rgb == wanted.rgb:
         return []
-    loose = _loose(desktop.ops, wanted.width, wanted.height)
+    loose, last = _touches(desktop.ops, width, height)
+    lines = [op for op in desktop.ops if op[0] == "line"]
     problems = []
-    row = wanted.width * 3
-    for y in range(wanted.height):
+    row = width * 3
+    for y in range(height):
         if seen.rgb[y * row:(y + 1) * row] == wanted.rgb[y * row:(y + 1) * row]:
             continue
-        for x in range(wanted.width):
+        for x in range(width):
             got, expected = seen.pixel(x, y), wanted.pixel(x, y)
             if got == expected:
                 continue
-            if not loose[y * wanted.width + x]:
+            if not loose[y * width + x]:
                 problems.append(f"({x}, {y}) is {got}, the desktop's {expected}, a dot or the "
                                 f"background")
-            elif expected not in _neighbourhood(seen, x, y) or \
-                    got not in _neighbourhood(wanted, x, y):
-                problems.append(f"({x}, {y}) is {got}, the desktop's {expected}, more than a "
-                                f"pixel off a line")
+            elif not (got in _neighbourhood(wanted, x, y) or _line_near(lines, got, x, y) or
+                      _line_near(lines, expected, x, y)):
+                problems.append(f"({x}, {y}) is {got}, the desktop's {expected}: no line of "
+                                f"its colour within a pixel")
+    for index in range(lines_from, len(desktop.ops)):
+        op = desktop.ops[index]
+        if op[0] != "line":
+            continue
+        colour = op[4]
+        for sx, sy in _line_samples(op):
+            x, y = min(width - 1, max(0, math.floor(sx))), min(height - 1, max(0, math.floor(sy)))
+            if wanted.pixel(x, y) != colour or colour in _neighbourhood(seen, x, y):
+                continue
+            around = [(nx, ny) for ny in range(max(0, y - 1), min(height, y + 2))
+                      for nx in range(max(0, x - 1), min(width, x + 2))]
+            if all(last[ny * width + nx] <= index for nx, ny in around):
+                problems.append(f"({x}, {y}) is {seen.pixel(x, y)}: the line of {colour} from "
+                                f"{op[1]} to {op[2]} is more than a pixel away")
+                break
     return problems
