@@ -23,7 +23,7 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 import web_fixture
-from browser_page import WAIT_SECONDS, Page, Site, wait_until
+from browser_page import WAIT_SECONDS, Page, Site, stays_false, wait_until
 from desktop_pixels import BLACK, WHITE, DesktopDrawing, differences
 
 RED = (255, 0, 0)
@@ -175,6 +175,99 @@ def windows_and_navigation(options, server):
         asked = page.requested_urls()
         assert not other_origins(asked, server.url.rstrip("/")), \
             f"asked for {other_origins(asked, server.url.rstrip('/'))}"
+
+
+def switch_window(page):
+    """Ctrl+F6, the page's window switcher: the program's lowest window comes to the front."""
+    ActionChains(page.driver).key_down(Keys.CONTROL).send_keys(Keys.F6).key_up(Keys.CONTROL) \
+        .perform()
+
+
+def activation(options, server):
+    """Switching among the program's windows activates each as on the desktop: the calibration
+    resets its factor (its scroll bar stays), the segment entry paints its fields white, the plot
+    adds a pass on the factor now in force; the title card's AVANTI shows the same calibration
+    window again; leaving the page for another window and coming back activates nothing."""
+    with Page() as page:
+        reach_plot(page, server.url)
+        # A red field left on the segment entry window, for its next activation to paint white.
+        page.click("Form4", "Command1")
+        page.wait_shown("Form3")
+        page.type("Form3", "Text6", "abc")
+        page.click("Form3", "Command2")
+        page.expect_message("BBC non è un numero")
+        page.type("Form3", "Text6", "190")
+        open_plot(page)
+        wait_until(lambda: pass_drawn(page, 2), "the pass of the return")
+
+        # Another window of the browser, as another application, and back: no activation.
+        page.driver.switch_to.new_window("window")
+        page.driver.close()
+        page.driver.switch_to.window(page.driver.window_handles[0])
+        assert stays_false(lambda: not no_pass(page, 3), 1.0), \
+            "the return from another window started a pass"
+
+        # The window switcher, from the lowest window up: the title card, the calibration, the
+        # segment entry, the plot.
+        switch_window(page)
+        page.wait_shown("Form1", "the title card in front")
+        assert no_pass(page, 3), "the title card's activation started a pass"
+        switch_window(page)
+        page.wait_shown("Form2", "the calibration window in front")
+        factor_shown(page, "0,51")
+        position = page.control("Form2", "HScroll1").get_attribute("aria-valuenow")
+        assert position == "12", f"the scroll bar went to {position}"
+        switch_window(page)
+        page.wait_shown("Form3", "the segment entry window in front")
+        wait_until(lambda: page.background("Form3", "Text6") == WHITE, "Text6 white again")
+        switch_window(page)
+        page.wait_shown("Form4", "the plot window in front")
+        wait_until(lambda: pass_drawn(page, 3), "the pass of the plot window's activation")
+        desktop = DesktopDrawing(options.trace, page.width, page.height, 0.51,
+                                 ["activate"])
+        assert page.drawing().count(PALETTE[4]) == desktop.picture.count(PALETTE[2]), \
+            "the plot window's activation did not draw on the factor 0,51"
+
+        # AVANTI again: the same calibration window, activated anew.
+        switch_window(page)
+        page.wait_shown("Form1", "the title card in front")
+        page.click("Form1", "Command1")
+        page.wait_shown("Form2", "the calibration window in front")
+        factor_shown(page, "0,51")
+        assert len(page.driver.find_elements("css selector", "[id=Form2]")) == 1, \
+            "a second calibration window"
+
+
+# Each window's ESCI.
+EXITS = [("Form2", "Command3"), ("Form3", "Command1"), ("Form4", "Command3")]
+
+
+def esci(options, server):
+    """ESCI on each working window ends the program at once, with no message: the page says
+    so in Italian and offers to start again, which brings back the title card alone."""
+    with Page() as page:
+        for form, button in EXITS:
+            page.open(server.url)
+            open_calibration(page)
+            if form != "Form2":
+                calibrate(page, 12)
+                open_entry(page)
+            if form == "Form4":
+                open_plot(page)
+                wait_until(lambda: pass_drawn(page, 1), "the first pass")
+            page.click(form, button)
+            notice = wait_until(lambda: page.driver.find_elements("id", "EndedNotice"),
+                                f"the end after {form}'s ESCI")[0]
+            assert notice.find_element("tag name", "p").text == "Catena è terminato."
+            assert page.message() is None, f"{form}'s ESCI showed a message"
+            for name in ("Form1", "Form2", "Form3", "Form4"):
+                assert page.form(name) is None, f"{name} is left after {form}'s ESCI"
+            again = page.driver.find_element("id", "StartAgain")
+            assert again.text == "Avvia di nuovo"
+            again.click()
+            page.wait_shown("Form1", f"the title card after starting again from {form}")
+            for name in ("Form2", "Form3", "Form4"):
+                assert page.form(name) is None, f"{name} is there after starting again"
 
 
 # The segment entry window's fields: each rejected text with its message, one at a time.
@@ -454,6 +547,8 @@ def no_other_origin(options, server):
 
 CASES = {
     "windows-and-navigation": windows_and_navigation,
+    "activation": activation,
+    "esci": esci,
     "bad-segment-fields": bad_segment_fields,
     "bad-plot-fields": bad_plot_fields,
     "out-of-field": out_of_field,

@@ -29,6 +29,9 @@ set_tests_properties(web_site_offline PROPERTIES FIXTURES_SETUP web_site_offline
 
 # Each case with the time it may take on a loaded machine.
 set(browser_cases
+    windows-and-navigation:120
+    activation:120
+    esci:120
     bad-segment-fields:120
     bad-plot-fields:120
     out-of-field:120
