@@ -157,7 +157,7 @@ def page_pass_ms(site_url, repetitions):
 def desktop_pass_ms(bench_build, repetitions):
     bench = os.path.join(bench_build, "bin", "catena_screen_bench")
     environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    out = subprocess.run([bench, "--benchmark_filter=^PassIntoPicture$",
+    out = subprocess.run([bench, "--benchmark_filter=^PassIntoPicture/",
                           f"--benchmark_repetitions={repetitions}", "--benchmark_format=json"],
                          capture_output=True, check=True, text=True, env=environment).stdout
     runs = [b for b in json.loads(out)["benchmarks"] if b.get("run_type") == "iteration"]

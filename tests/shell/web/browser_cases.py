@@ -34,8 +34,6 @@ CALIBRATION_MESSAGE = "Impostare la risoluzione SCHERMO"
 SEGMENT_DEFAULTS = {"Text1": "86", "Text2": "55", "Text3": "112", "Text4": "-27", "Text5": "75",
                     "Text6": "190"}
 PLOT_FIELDS = ["Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7"]
-# The title card's client area in twips, at 15 twips a CSS pixel.
-TITLE_CARD = (11670 // 15, 7305 // 15)
 
 
 # The way through the windows.
@@ -130,6 +128,7 @@ def windows_and_navigation(options, server):
     with Page(extra_arguments=[ONE_ORIGIN]) as page:
         page.open(server.url)
         open_calibration(page)
+        assert fills_the_page(page, "Form2"), "the calibration window is not maximised"
         assert page.shown("Form1"), "the title card went away under the calibration window"
         # Refused at 0,51 and at 0,53; a closed message box is no activation, so the factor
         # stays as the scroll bar left it.
@@ -140,9 +139,11 @@ def windows_and_navigation(options, server):
         factor_shown(page, "0,55")
         page.keys("Form2", "HScroll1", Keys.ARROW_LEFT)
         factor_shown(page, "0,53")
+        # The factor's field is never read: a factor typed there does not pass the gate.
+        page.type("Form2", "Text1", "0,99")
         page.click("Form2", "Command1")
         page.expect_message(CALIBRATION_MESSAGE)
-        assert page.value("Form2", "Text1") == "0,53", "closing the message box activated"
+        assert page.value("Form2", "Text1") == "0,99", "closing the message box activated"
         assert not page.shown("Form3"), "the segment entry window opened at 0,53"
         page.keys("Form2", "HScroll1", Keys.ARROW_RIGHT)
         factor_shown(page, "0,55")

@@ -17,7 +17,6 @@ import json
 import time
 
 from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -136,9 +135,6 @@ class Picture:
         wanted = bytes(colour)
         return sum(1 for at in range(0, len(self.rgb), 3) if self.rgb[at:at + 3] == wanted)
 
-    def colours(self):
-        return {self.rgb[at:at + 3] for at in range(0, len(self.rgb), 3)}
-
 
 class Page:
     """One headless Chromium with a page of the site, its viewport width x height CSS pixels at
@@ -153,7 +149,7 @@ class Page:
                          "--disable-sync", "--disable-default-apps", "--lang=it-IT",
                          f"--window-size={width},{height + 200}", *extra_arguments):
             options.add_argument(argument)
-        options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
+        options.set_capability("goog:loggingPrefs", {"performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.width, self.height, self.scale = width, height, scale
         self.cdp("Emulation.setDeviceMetricsOverride",
@@ -316,10 +312,3 @@ class Page:
             if message.get("method") == "Network.requestWillBeSent":
                 urls.append(message["params"]["request"]["url"])
         return urls
-
-    def console_errors(self):
-        try:
-            return [entry["message"] for entry in self.driver.get_log("browser")
-                    if entry["level"] == "SEVERE"]
-        except WebDriverException:
-            return []
