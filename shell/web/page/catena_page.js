@@ -292,6 +292,8 @@ mergeInto(LibraryManager.library, {
       element.type = 'text';
       element.value = text;
       element.autocomplete = 'off';
+      // As long as a desktop field takes.
+      element.maxLength = 32767;
       element.spellcheck = false;
       element.catenaRevision = 0;
       element.addEventListener('input', function() {
@@ -509,6 +511,14 @@ mergeInto(LibraryManager.library, {
       record.context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
     }
     CatenaPage.tell('catena-drawn', {form: record.element.id});
+  },
+
+  catena_page_describe_drawing__deps: ['$CatenaPage'],
+  catena_page_describe_drawing: function(form, name, nameLength, description, descriptionLength) {
+    var canvas = CatenaPage.forms[form].canvas;
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', CatenaPage.text(name, nameLength));
+    canvas.setAttribute('aria-description', CatenaPage.text(description, descriptionLength));
   },
 
   catena_page_request_frame__deps: ['$CatenaPage'],
