@@ -178,6 +178,57 @@ def windows_and_navigation(options, server):
             f"asked for {other_origins(asked, server.url.rstrip('/'))}"
 
 
+# Each window's keyboard order from the control that holds the focus when it opens, round to it
+# again.
+TAB_ORDERS = {
+    "Form2": ["HScroll1", "Text1", "Command1", "Command2", "Command3"],
+    "Form3": ["Text1", "Text2", "Text3", "Command2", "Command1", "Text4", "Text5", "Text6"],
+    "Form4": ["Command3", "Command2", "Command1", "Command4", "Text1", "Text2", "Text3", "Text4",
+              "Command5", "Text5", "Text6", "Text7", "Command6"],
+}
+
+
+def expect_tab_order(page, form):
+    order = TAB_ORDERS[form]
+    visited = []
+    for _ in order:
+        visited.append(page.focused())
+        press_key(page, Keys.TAB)
+    visited.append(page.focused())
+    wanted = [(name, form) for name in order + order[:1]]
+    assert visited == wanted, f"Tab went through {visited}, not {wanted}"
+
+
+def keyboard(options, server):
+    """The way through with the keys alone: Space and Enter press the focused button, the arrow
+    keys move the scroll bar, and Tab goes round each window's controls in their designed order."""
+    with Page() as page:
+        page.open(server.url)
+        press_key(page, Keys.SPACE)
+        page.wait_shown("Form2", "the calibration window after Space on AVANTI")
+        factor_shown(page, "0,51")
+        expect_tab_order(page, "Form2")
+        press_key(page, Keys.ARROW_RIGHT)
+        factor_shown(page, "0,55")
+        press_key(page, Keys.TAB, Keys.TAB)
+        assert page.focused() == ("Command1", "Form2")
+        press_key(page, Keys.ENTER)
+        page.wait_shown("Form3", "the segment entry window after Enter on OK - continua")
+        wait_until(lambda: page.values("Form3", SEGMENT_DEFAULTS) == SEGMENT_DEFAULTS,
+                   "the segments' defaults")
+        expect_tab_order(page, "Form3")
+        press_key(page, Keys.TAB, Keys.TAB, Keys.TAB)
+        assert page.focused() == ("Command2", "Form3")
+        press_key(page, Keys.ENTER)
+        page.wait_shown("Form4", "the plot window after Enter on AVANTI")
+        wait_until(lambda: pass_drawn(page, 1), "the first pass")
+        expect_tab_order(page, "Form4")
+        press_key(page, *[Keys.TAB] * TAB_ORDERS["Form4"].index("Command5"))
+        assert page.focused() == ("Command5", "Form4")
+        press_key(page, Keys.SPACE)
+        wait_until(lambda: pass_drawn(page, 2), "the pass of Space on TRACCIA LE CURVE")
+
+
 def switch_window(page):
     """Ctrl+F6, the page's window switcher: the program's lowest window comes to the front."""
     ActionChains(page.driver).key_down(Keys.CONTROL).send_keys(Keys.F6).key_up(Keys.CONTROL) \
@@ -548,6 +599,7 @@ def no_other_origin(options, server):
 
 CASES = {
     "windows-and-navigation": windows_and_navigation,
+    "keyboard": keyboard,
     "activation": activation,
     "esci": esci,
     "bad-segment-fields": bad_segment_fields,

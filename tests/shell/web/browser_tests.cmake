@@ -30,6 +30,7 @@ set_tests_properties(web_site_offline PROPERTIES FIXTURES_SETUP web_site_offline
 # Each case with the time it may take on a loaded machine.
 set(browser_cases
     windows-and-navigation:120
+    keyboard:120
     activation:120
     esci:120
     bad-segment-fields:120
