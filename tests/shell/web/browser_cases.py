@@ -389,14 +389,17 @@ PLOT_REJECTIONS = [
     ("Text7", "L'Asse Y non è un numero"),
 ]
 # What each field holds for the pass: bad texts of every kind, the empty one among them.
+# The ways to close a message box, taken in turn: its button, and the keys that press it.
+ANSWERS = [None, Keys.ENTER, Keys.SPACE, Keys.ESCAPE]
 PLOT_BAD_TEXTS = {"Text1": "abc", "Text2": "", "Text5": "x1", "Text3": "1.000,5", "Text4": "--1",
                   "Text6": "0x10", "Text7": "   "}
 
 
 def bad_plot_fields(options, server):
     """Seven bad fields, typed last to first: seven messages in reading order during the pass's
-    first step, each field "0" once its message is closed and not before, nothing of the pass
-    drawn until the last; the pass then draws as with zeros, and the next pass reports nothing."""
+    first step, each field "0" once its message is closed (by OK, Enter, Space or Escape) and not
+    before, no button taking a click and nothing of the pass drawn meanwhile; the pass then draws
+    as with zeros, and the next pass reports nothing."""
     with Page() as page:
         reach_plot(page, server.url)
         for name, _ in reversed(PLOT_REJECTIONS):
@@ -413,8 +416,11 @@ def bad_plot_fields(options, server):
                 page.next_frames()
                 assert page.drawing().rgb == before.rgb, \
                     f"the pass drew before the message of {name} was closed"
+                # The box is modal to the whole program.
+                assert page.click_refused("Form4", "Command5"), \
+                    "a button took a click under the message box"
 
-            page.expect_message(message, reset_so_far)
+            page.expect_message(message, reset_so_far, ANSWERS[index % len(ANSWERS)])
         assert page.values("Form4", PLOT_FIELDS) == {name: "0" for name in PLOT_FIELDS}
         wait_until(lambda: pass_drawn(page, 2), "the pass after the messages")
         assert page.no_message_for(0.3), "a field was reported twice"

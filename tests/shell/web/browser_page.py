@@ -17,6 +17,8 @@ import json
 import time
 
 from selenium import webdriver
+from selenium.common.exceptions import ElementClickInterceptedException
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -214,6 +216,15 @@ class Page:
         """A click at the control's centre, as the mouse gives it."""
         self.control(form, name).click()
 
+    def click_refused(self, form, name):
+        """True when a click at the control's centre reaches something else, as under a modal
+        box."""
+        try:
+            self.control(form, name).click()
+        except ElementClickInterceptedException:
+            return True
+        return False
+
     def value(self, form, name):
         return self.control(form, name).get_property("value")
 
@@ -256,19 +267,23 @@ class Page:
     def wait_message(self, what):
         return wait_until(self.message, what)
 
-    def answer(self):
-        """Presses the message box's one button, "OK", and waits for the box to close; another
-        message may open at once, even with the same text."""
+    def answer(self, key=None):
+        """Closes the message box with its one button, "OK": a click, or the key given (the
+        button holds the focus); waits for the box to close, as another message may open at
+        once, even with the same text."""
         box = self.driver.find_element(By.ID, "MsgBox")
         buttons = box.find_elements(By.TAG_NAME, "button")
         assert len(buttons) == 1, f"the message box has {len(buttons)} buttons"
         assert buttons[0].text.strip() == "OK", f"the message box's button says {buttons[0].text!r}"
         text = self.message()
         closed = self.js(_CLOSES)
-        buttons[0].click()
+        if key:
+            ActionChains(self.driver).send_keys(key).perform()
+        else:
+            buttons[0].click()
         wait_until(lambda: self.js(_CLOSES) > closed, f'the message "{text}" to close')
 
-    def expect_message(self, text, while_open=None):
+    def expect_message(self, text, while_open=None, key=None):
         """Waits for the message box with that text, calls while_open, then answers it."""
         self.js(_CLOSES)
         shown = self.wait_message(f'the message "{text}"')
@@ -276,7 +291,7 @@ class Page:
         assert self.message_title() == "Catena", f'the message box is titled {self.message_title()}'
         if while_open:
             while_open()
-        self.answer()
+        self.answer(key)
 
     def no_message_for(self, seconds):
         return stays_false(lambda: self.message() is not None, seconds)
