@@ -16,7 +16,10 @@ import html.parser
 import json
 import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
 import urllib.parse
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -527,13 +530,7 @@ def offline(options, server):
     icons; and the browser finds the page installable."""
     with Page(extra_arguments=[ONE_ORIGIN]) as page:
         page.open(server.url)
-        page.driver.set_script_timeout(WAIT_SECONDS)
-        assert page.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            "navigator.serviceWorker.ready.then(r => done(!!r.active), () => done(false));"), \
-            "no service worker became active"
-        wait_until(lambda: page.js("return !!navigator.serviceWorker.controller"),
-                   "the service worker to control the page")
+        service_worker_ready(page)
         errors = page.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
         assert not errors, f"the browser would not install the page: {errors}"
 
@@ -565,6 +562,73 @@ def offline(options, server):
             "const done = arguments[arguments.length - 1];"
             "document.fonts.ready.then(() => done(document.fonts.check('16px \"Liberation Mono\"')));")
         assert font, "the title document's font did not load offline"
+        # The whole program, down to the plot window's first pass.
+        open_calibration(page)
+        calibrate(page, 12)
+        open_entry(page)
+        open_plot(page)
+        wait_until(lambda: pass_drawn(page, 1), "the first pass with no network")
+
+
+def service_worker_ready(page):
+    page.driver.set_script_timeout(WAIT_SECONDS)
+    assert page.driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "navigator.serviceWorker.ready.then(r => done(!!r.active), () => done(false));"), \
+        "no service worker became active"
+    wait_until(lambda: page.js("return !!navigator.serviceWorker.controller"),
+               "the service worker to control the page")
+
+
+FINISH_SITE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "shell",
+                           "web", "offline", "finish_site.py")
+# What a new build of the site adds to its page, for the test to see that the new one is shown.
+NEW_BUILD = '<meta name="catena-test" content="new build">'
+
+
+def offline_update(options, server):
+    """A new build of the site on the server replaces the one in the browser's cache: the load
+    after it fetches the new build, which the next shows, and only the new build's cache is
+    kept."""
+    with tempfile.TemporaryDirectory() as scratch:
+        site = os.path.join(scratch, "site")
+        shutil.copytree(options.site, site)
+        with Site(site) as copy, Page() as page:
+
+            def caches():
+                return page.driver.execute_async_script(
+                    "const done = arguments[arguments.length - 1]; caches.keys().then(done);")
+
+            page.open(copy.url)
+            service_worker_ready(page)
+            page.driver.refresh()
+            page.wait_shown("Form1", "the title card from the cache")
+            old = caches()
+            assert len(old) == 1, f"the first build left the caches {old}"
+
+            index = os.path.join(site, "index.html")
+            with open(index, encoding="utf-8") as file:
+                text = file.read()
+            with open(index, "w", encoding="utf-8") as file:
+                file.write(text.replace("</head>", NEW_BUILD + "\n</head>"))
+            subprocess.run([sys.executable, FINISH_SITE, "--site", site, "--icons",
+                            os.path.join(options.site, "icons"), "--desktop-entry",
+                            options.desktop_entry], check=True)
+
+            # The load after the new build finds the new worker, which keeps the new build and
+            # drops the old; the load after that shows it.
+            page.driver.refresh()
+            page.wait_shown("Form1", "the title card while the new build is fetched")
+
+            def new_cache_alone():
+                now = caches()
+                return len(now) == 1 and now != old
+
+            wait_until(new_cache_alone, "the new build's cache alone")
+            page.driver.refresh()
+            page.wait_shown("Form1", "the title card of the new build")
+            assert page.js("return !!document.querySelector('meta[name=catena-test]')"), \
+                "the page is still the old build"
 
 
 class _Addresses(html.parser.HTMLParser):
@@ -613,6 +677,7 @@ CASES = {
     "out-of-field": out_of_field,
     "drawing-pixels": drawing_pixels,
     "offline": offline,
+    "offline-update": offline_update,
     "no-other-origin": no_other_origin,
 }
 
@@ -621,6 +686,7 @@ def main(argv):
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--site", required=True, help="the folder of the built site")
     parser.add_argument("--trace", required=True, help="the native catena-trace")
+    parser.add_argument("--desktop-entry", help="the desktop entry, for a new build of the site")
     parser.add_argument("case", choices=sorted(CASES))
     options = parser.parse_args(argv)
     web_fixture.require_browser()

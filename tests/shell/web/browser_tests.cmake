@@ -38,6 +38,7 @@ set(browser_cases
     out-of-field:120
     drawing-pixels:300
     offline:120
+    offline-update:120
     no-other-origin:60)
 foreach(entry ${browser_cases})
   string(REPLACE ":" ";" entry ${entry})
@@ -45,7 +46,8 @@ foreach(entry ${browser_cases})
   list(GET entry 1 timeout)
   add_test(NAME browser_${case}
            COMMAND ${CATENA_DEBIAN_PYTHON} -B ${web_tests}/browser_cases.py --site ${site}
-                   --trace $<TARGET_FILE:catena-trace> ${case})
+                   --trace $<TARGET_FILE:catena-trace> --desktop-entry ${CATENA_DESKTOP_ENTRY}
+                   ${case})
   set_tests_properties(browser_${case} PROPERTIES
     LABELS "display;web;browser"
     TIMEOUT ${timeout}
