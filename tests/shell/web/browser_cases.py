@@ -667,6 +667,26 @@ def no_other_origin(options, server):
     assert not foreign, f"addresses of another origin: {foreign}"
 
 
+# Device pixel ratios of screens as they come, whole and not.
+PIXEL_RATIOS = [1.25, 1.5, 3]
+
+
+def pixel_ratios(options, server):
+    """At any device pixel ratio the plot window's drawing has a device pixel for each of the
+    screen's: its canvas as many pixels across and down as the page's CSS size times the ratio,
+    shown at the page's size, and drawn."""
+    for ratio in PIXEL_RATIOS:
+        with Page(800, 600, ratio) as page:
+            reach_plot(page, server.url)
+            width, height, shown_width, shown_height = page.js(
+                "const c = arguments[0]; const r = c.getBoundingClientRect();"
+                "return [c.width, c.height, r.width, r.height];", page.canvas("Form4"))
+            assert (shown_width, shown_height) == (800, 600), \
+                f"at {ratio} the drawing is shown {shown_width} x {shown_height}"
+            assert (width, height) == (round(800 * ratio), round(600 * ratio)), \
+                f"at {ratio} the drawing has {width} x {height} pixels"
+
+
 CASES = {
     "windows-and-navigation": windows_and_navigation,
     "keyboard": keyboard,
@@ -676,6 +696,7 @@ CASES = {
     "bad-plot-fields": bad_plot_fields,
     "out-of-field": out_of_field,
     "drawing-pixels": drawing_pixels,
+    "pixel-ratios": pixel_ratios,
     "offline": offline,
     "offline-update": offline_update,
     "no-other-origin": no_other_origin,

@@ -37,6 +37,7 @@ set(browser_cases
     bad-plot-fields:120
     out-of-field:120
     drawing-pixels:300
+    pixel-ratios:120
     offline:120
     offline-update:120
     no-other-origin:60)
