@@ -332,7 +332,7 @@ SEGMENT_REJECTIONS = [
     ("Text3", "0x10", "AB non è un numero"),
     ("Text4", "--1", "BAB non è un numero"),
     ("Text5", "   ", "BC non è un numero"),
-    ("Text6", "1.000,5", "BBC non è un numero"),
+    ("Text6", "1e999", "BBC non è un numero"),
 ]
 
 
@@ -381,6 +381,40 @@ def bad_segment_fields(options, server):
                                for name in SEGMENT_DEFAULTS), "the fields white again")
 
 
+# The segments' defaults, and the plot window's texts of the typed pixel step, written as other
+# numbers of the same value.
+SEGMENTS_WRITTEN_ELSE = {"Text1": "8,6e1", "Text2": "+55", "Text3": "112.", "Text4": " -27 ",
+                         "Text5": "0,75E+2", "Text6": "1900e-1"}
+PLOT_TEXTS_WRITTEN_ELSE = [("Text2", "2,0e0", "2"), ("Text3", ",5e1", "5"),
+                           ("Text7", "-1.25e1", "-12,5")]
+
+
+def number_texts(options, server):
+    """Numbers written with either decimal separator, a sign, an exponent or blanks are the same
+    numbers on the page as on the desktop: no message, and the drawing the desktop's for the
+    values they stand for."""
+    with Page() as page:
+        page.open(server.url)
+        open_calibration(page)
+        incr = calibrate(page, 12)
+        open_entry(page)
+        for name, text in SEGMENTS_WRITTEN_ELSE.items():
+            page.type("Form3", name, text)
+        open_plot(page)
+        wait_until(lambda: pass_drawn(page, 1), "the first pass")
+        for name, text, _ in PLOT_TEXTS_WRITTEN_ELSE:
+            page.type("Form4", name, text)
+        page.click("Form4", "Command2")
+        assert page.no_message_for(0.5), f"a number was refused: {page.message()}"
+        page.next_frames()
+        canvas = page.drawing()
+        desktop = DesktopDrawing(options.trace, canvas.width, canvas.height, incr,
+                                 ["activate", "click:Command2"],
+                                 texts=[(name, value) for name, _, value in PLOT_TEXTS_WRITTEN_ELSE])
+        problems = differences(canvas, desktop, *page_colours(page, desktop))
+        assert not problems, "\n".join(problems[:20])
+
+
 # The plot window's fields in the order every step reads them, with their messages.
 PLOT_REJECTIONS = [
     ("Text1", "Incremento OA non è un numero"),
@@ -394,8 +428,8 @@ PLOT_REJECTIONS = [
 # What each field holds for the pass: bad texts of every kind, the empty one among them.
 # The ways to close a message box, taken in turn: its button, and the keys that press it.
 ANSWERS = [None, Keys.ENTER, Keys.SPACE, Keys.ESCAPE]
-PLOT_BAD_TEXTS = {"Text1": "abc", "Text2": "", "Text5": "x1", "Text3": "1.000,5", "Text4": "--1",
-                  "Text6": "0x10", "Text7": "   "}
+PLOT_BAD_TEXTS = {"Text1": "abc", "Text2": "", "Text5": "1,8e308", "Text3": "1.000,5",
+                  "Text4": "--1", "Text6": "inf", "Text7": "   "}
 
 
 def bad_plot_fields(options, server):
@@ -694,6 +728,7 @@ CASES = {
     "esci": esci,
     "bad-segment-fields": bad_segment_fields,
     "bad-plot-fields": bad_plot_fields,
+    "number-texts": number_texts,
     "out-of-field": out_of_field,
     "drawing-pixels": drawing_pixels,
     "pixel-ratios": pixel_ratios,

@@ -35,6 +35,7 @@ set(browser_cases
     esci:120
     bad-segment-fields:120
     bad-plot-fields:120
+    number-texts:120
     out-of-field:120
     drawing-pixels:300
     pixel-ratios:120
