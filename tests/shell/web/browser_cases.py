@@ -408,9 +408,9 @@ def number_texts(options, server):
         assert page.no_message_for(0.5), f"a number was refused: {page.message()}"
         page.next_frames()
         canvas = page.drawing()
+        values = [(name, value) for name, _, value in PLOT_TEXTS_WRITTEN_ELSE]
         desktop = DesktopDrawing(options.trace, canvas.width, canvas.height, incr,
-                                 ["activate", "click:Command2"],
-                                 texts=[(name, value) for name, _, value in PLOT_TEXTS_WRITTEN_ELSE])
+                                 ["activate", "click:Command2"], texts=values)
         problems = differences(canvas, desktop, *page_colours(page, desktop))
         assert not problems, "\n".join(problems[:20])
 
@@ -594,7 +594,8 @@ def offline(options, server):
             f"the manifest's icons load offline as {sizes}"
         font = page.driver.execute_async_script(
             "const done = arguments[arguments.length - 1];"
-            "document.fonts.ready.then(() => done(document.fonts.check('16px \"Liberation Mono\"')));")
+            "document.fonts.ready.then("
+            "  () => done(document.fonts.check('16px \"Liberation Mono\"')));")
         assert font, "the title document's font did not load offline"
         # The whole program, down to the plot window's first pass.
         open_calibration(page)

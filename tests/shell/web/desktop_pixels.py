@@ -174,9 +174,10 @@ def differences(page, desktop, foreground, background, lines_from=0):
     """What keeps the page's drawing from being the desktop's: an empty list when every dot and
     the background away from the lines are the same pixels; near a line, every pixel of the
     page's that differs has its colour within a pixel in the desktop's picture, or is that of a
-    line within a pixel, or shows what the desktop's line there covered; and the page shows each line from the op numbered lines_from on within
-    a pixel of the desktop's, wherever the desktop's shows it and nothing drawn later comes within
-    a pixel, where it might cover the page's."""
+    line within a pixel, or shows what the desktop's line there covered; and the page shows each
+    line from the op numbered lines_from on within a pixel of the desktop's, wherever the
+    desktop's shows it and nothing drawn later comes within a pixel, where it might cover the
+    page's."""
     wanted = desktop.picture
     width, height = wanted.width, wanted.height
     if (page.width, page.height) != (width, height):
