@@ -18,10 +18,12 @@ self.addEventListener('install', (event) => {
 });
 
 self.addEventListener('activate', (event) => {
-    event.waitUntil(caches.keys()
-                        .then((names) => Promise.all(names.filter((name) => name !== cacheName)
-                                                         .map((name) => caches.delete(name))))
-                        .then(() => self.clients.claim()));
+    event.waitUntil(
+        caches.keys()
+            .then(
+                (names) => Promise.all(
+                    names.filter((name) => name !== cacheName).map((name) => caches.delete(name))))
+            .then(() => self.clients.claim()));
 });
 
 // The site's own files from the cache, whatever the query; anything else goes to the network as
