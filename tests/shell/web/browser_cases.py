@@ -232,6 +232,17 @@ def keyboard(options, server):
         wait_until(lambda: pass_drawn(page, 2), "the pass of Space on TRACCIA LE CURVE")
 
 
+LEAVE_AND_RETURN = """
+const control = document.activeElement;
+control.dispatchEvent(new FocusEvent('blur'));
+control.dispatchEvent(new FocusEvent('focusout', {bubbles: true}));
+window.dispatchEvent(new FocusEvent('blur'));
+window.dispatchEvent(new FocusEvent('focus'));
+control.dispatchEvent(new FocusEvent('focus'));
+control.dispatchEvent(new FocusEvent('focusin', {bubbles: true}));
+"""
+
+
 def switch_window(page):
     """Ctrl+F6, the page's window switcher: the program's lowest window comes to the front."""
     ActionChains(page.driver).key_down(Keys.CONTROL).send_keys(Keys.F6).key_up(Keys.CONTROL) \
@@ -242,7 +253,7 @@ def activation(options, server):
     """Switching among the program's windows activates each as on the desktop: the calibration
     resets its factor (its scroll bar stays), the segment entry paints its fields white, the plot
     adds a pass on the factor now in force; the title card's AVANTI shows the same calibration
-    window again; leaving the page for another window and coming back activates nothing."""
+    window again; another application taking the focus and giving it back activates nothing."""
     with Page() as page:
         reach_plot(page, server.url)
         # A red field left on the segment entry window, for its next activation to paint white.
@@ -255,12 +266,13 @@ def activation(options, server):
         open_plot(page)
         wait_until(lambda: pass_drawn(page, 2), "the pass of the return")
 
-        # Another window of the browser, as another application, and back: no activation.
-        page.driver.switch_to.new_window("window")
-        page.driver.close()
-        page.driver.switch_to.window(page.driver.window_handles[0])
+        # Another application takes the focus and gives it back: no activation. Headless
+        # Chromium never takes the focus from its page, so the page is given the events that a
+        # browser sends it then: the focused control and the window lose the focus, and get it
+        # back.
+        page.js(LEAVE_AND_RETURN)
         assert stays_false(lambda: not no_pass(page, 3), 1.0), \
-            "the return from another window started a pass"
+            "the return from another application started a pass"
 
         # The window switcher, from the lowest window up: the title card, the calibration, the
         # segment entry, the plot.
