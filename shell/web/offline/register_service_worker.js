@@ -7,7 +7,8 @@
 // line.
 'use strict';
 
-(() => {
+// Once the page has loaded, so as not to hold up what the title card needs.
+window.addEventListener('load', () => {
     const link = (rel, href) => {
         const element = document.createElement('link');
         element.rel = rel;
@@ -19,4 +20,4 @@
     if ('serviceWorker' in navigator) {
         navigator.serviceWorker.register('service_worker.js');
     }
-})();
+});
