@@ -33,11 +33,6 @@ int Packed(const std::optional<Colour>& colour) {
     return colour ? page_colours::Packed(*colour) : -1;
 }
 
-bool TakesFocus(ControlKind kind) {
-    return kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
-           kind == ControlKind::HScrollBar;
-}
-
 }  // namespace
 
 WebForm::WebForm(FormId id, const FormLayout& layout, const TitleDocument* document)
@@ -117,14 +112,9 @@ void WebForm::WrapCaption(int control) {
 
 void WebForm::SetTabOrder() {
     std::vector<int> order;
-    for (std::size_t i = 0; i < layout_.controls.size(); ++i) {
-        if (TakesFocus(layout_.controls[i].kind)) {
-            order.push_back(static_cast<int>(i));
-        }
+    for (const std::size_t index : TabOrder(layout_)) {
+        order.push_back(static_cast<int>(index));
     }
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return layout_.controls[a].tab_index < layout_.controls[b].tab_index;
-    });
     catena_page_tab_order(Number(), order.data(), order.size());
 }
 
