@@ -4,16 +4,16 @@
 
 #include "shell/drawing_runtime.h"
 
-#include <algorithm>
-
+#include "shell/dot_placement.h"
 #include "shell/file_output.h"
+#include "shell/units.h"
 
 namespace catena {
 namespace {
 
 // Centimetres on a window of the usual 96 logical pixels to the inch; the plot window sets its
 // width and height right after, which fix the scale whatever this gives.
-constexpr double kPixelsPerCentimetre = 96 / 2.54;
+constexpr double kPixelsPerCentimetre = 96 / kCentimetresPerInch;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void DrawingRuntime::SetScaleHeight(float height) {
 }
 
 void DrawingRuntime::SetDrawWidth(int width) {
-    draw_width_ = std::clamp(width, 1, 3);
+    draw_width_ = PenWidth(width);
 }
 
 std::string SaveFailure(const std::string& path, const std::string& reason) {

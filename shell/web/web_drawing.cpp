@@ -8,14 +8,13 @@
 #include <cmath>
 
 #include "shell/dot_placement.h"
+#include "shell/units.h"
 #include "shell/web/page_colours.h"
 #include "shell/web/page_glue.h"
 #include "shell/web/twips.h"
 
 namespace catena {
 namespace {
-
-constexpr double kCentimetresPerInch = 2.54;
 
 int Form(FormId form) {
     return static_cast<int>(form);
@@ -79,7 +78,7 @@ void WebDrawing::SetScaleHeight(float height) {
 }
 
 void WebDrawing::SetDrawWidth(int width) {
-    draw_width_ = std::clamp(width, 1, 3);
+    draw_width_ = PenWidth(width);
     dot_side_ = DotSide(draw_width_, ratio_);
 }
 

@@ -14,11 +14,10 @@
 #include <utility>
 
 #include "shell/qt/adapter/twips.h"
+#include "shell/units.h"
 
 namespace catena {
 namespace {
-
-constexpr double kCentimetresPerInch = 2.54;
 
 // Posted to the surface to hand Qt the tiles that wait for a repaint.
 const auto kAskForRepaint = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -90,7 +89,7 @@ void DrawingSurface::SetScaleHeight(float height) {
 }
 
 void DrawingSurface::SetDrawWidth(int width) {
-    draw_width_ = std::clamp(width, 1, 3);
+    draw_width_ = PenWidth(width);
     dot_side_ = DotSide(draw_width_, ratio_);
 }
 
