@@ -6,14 +6,13 @@
 
 #include "shell/dot_placement.h"
 #include "shell/file_output.h"
-#include "shell/units.h"
 
 namespace catena {
 namespace {
 
 // Centimetres on a window of the usual 96 logical pixels to the inch; the plot window sets its
 // width and height right after, which fix the scale whatever this gives.
-constexpr double kPixelsPerCentimetre = 96 / kCentimetresPerInch;
+constexpr double kPixelsPerInch = 96;
 
 }  // namespace
 
@@ -24,8 +23,7 @@ DrawingRuntime::DrawingRuntime(double client_width, double client_height)
 
 void DrawingRuntime::SetScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::Centimetres) {
-        scale_ =
-            ScaleOfUnits(kPixelsPerCentimetre, kPixelsPerCentimetre, client_width_, client_height_);
+        scale_ = ScaleOfCentimetres(kPixelsPerInch, kPixelsPerInch, client_width_, client_height_);
     }
 }
 

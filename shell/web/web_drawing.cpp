@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "shell/dot_placement.h"
-#include "shell/units.h"
 #include "shell/web/page_colours.h"
 #include "shell/web/page_glue.h"
 #include "shell/web/twips.h"
@@ -63,8 +62,8 @@ void WebDrawing::FitClientArea(Fit fit) {
 
 void WebDrawing::SetScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::Centimetres) {
-        const double per_centimetre = kCssPixelsPerInch / kCentimetresPerInch;
-        scale_ = ScaleOfUnits(per_centimetre, per_centimetre, client_width_, client_height_);
+        scale_ =
+            ScaleOfCentimetres(kCssPixelsPerInch, kCssPixelsPerInch, client_width_, client_height_);
     }
     // A user scale keeps the present units until a width or height is written.
 }

@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "shell/qt/adapter/twips.h"
-#include "shell/units.h"
 
 namespace catena {
 namespace {
@@ -65,9 +64,7 @@ DrawingView DrawingSurface::View(std::span<const DrawingEntry> entries) const {
 
 void DrawingSurface::SetScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::Centimetres) {
-        const double x = logicalDpiX() / kCentimetresPerInch;
-        const double y = logicalDpiY() / kCentimetresPerInch;
-        scale_ = ScaleOfUnits(x, y, width(), height());
+        scale_ = ScaleOfCentimetres(logicalDpiX(), logicalDpiY(), width(), height());
         scale_basis_ = size();
     }
     // A user scale keeps the present units until a width or height is written.
