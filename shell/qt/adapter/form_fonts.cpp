@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+
 #include "shell/font_stand_ins.h"
 #include "shell/qt/adapter/qt_text.h"
 
