@@ -6,7 +6,14 @@
 // desktop and of any other adapter fill the same pixels.
 #pragma once
 
+#include <algorithm>
+
 namespace catena {
+
+// The pen's width in pixels as every surface draws it: 1 to 3, whatever width the form asks for.
+inline int PenWidth(int asked) {
+    return std::clamp(asked, 1, 3);
+}
 
 // The side of a pen's dot in whole device pixels, at that many device pixels per pixel.
 inline int DotSide(int pen_width, double device_per_logical) {

@@ -4,8 +4,7 @@
 
 #include "shell/drawing_runtime.h"
 
-#include <algorithm>
-
+#include "shell/dot_placement.h"
 #include "shell/file_output.h"
 
 namespace catena {
@@ -13,7 +12,7 @@ namespace {
 
 // Centimetres on a window of the usual 96 logical pixels to the inch; the plot window sets its
 // width and height right after, which fix the scale whatever this gives.
-constexpr double kPixelsPerCentimetre = 96 / 2.54;
+constexpr double kPixelsPerInch = 96;
 
 }  // namespace
 
@@ -24,8 +23,7 @@ DrawingRuntime::DrawingRuntime(double client_width, double client_height)
 
 void DrawingRuntime::SetScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::Centimetres) {
-        scale_ =
-            ScaleOfUnits(kPixelsPerCentimetre, kPixelsPerCentimetre, client_width_, client_height_);
+        scale_ = ScaleOfCentimetres(kPixelsPerInch, kPixelsPerInch, client_width_, client_height_);
     }
 }
 
@@ -38,7 +36,7 @@ void DrawingRuntime::SetScaleHeight(float height) {
 }
 
 void DrawingRuntime::SetDrawWidth(int width) {
-    draw_width_ = std::clamp(width, 1, 3);
+    draw_width_ = PenWidth(width);
 }
 
 std::string SaveFailure(const std::string& path, const std::string& reason) {

@@ -4,6 +4,7 @@
 
 #include "shell/form_layout.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,6 +22,24 @@ const ControlSpec* Find(const FormLayout& layout, std::string_view name) {
 }
 
 }  // namespace
+
+bool TakesFocus(ControlKind kind) {
+    return kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
+           kind == ControlKind::HScrollBar;
+}
+
+std::vector<std::size_t> TabOrder(const FormLayout& layout) {
+    std::vector<std::size_t> order;
+    for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+        if (TakesFocus(layout.controls[i].kind)) {
+            order.push_back(i);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [&layout](std::size_t a, std::size_t b) {
+        return layout.controls[a].tab_index < layout.controls[b].tab_index;
+    });
+    return order;
+}
 
 std::string_view KindName(ControlKind kind) {
     switch (kind) {

@@ -7,9 +7,11 @@
 // the recording adapter and the tests look their controls up in it.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "shell/values.h"
 
@@ -61,6 +63,12 @@ struct FormLayout {
     // What assistive tools call the window: the designed captions name no window.
     std::string_view accessible_name{};
 };
+
+// Whether the keyboard reaches a kind of control: fields, buttons and scroll bars.
+bool TakesFocus(ControlKind kind);
+// The controls that take the focus, as indices into the layout's controls, in the order that
+// the tab key visits them: by tab index, the layout's order among equal ones.
+std::vector<std::size_t> TabOrder(const FormLayout& layout);
 
 // What a kind of control is called in messages: "text box", "command button", ...
 std::string_view KindName(ControlKind kind);

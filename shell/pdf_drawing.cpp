@@ -11,12 +11,13 @@
 #include <set>
 
 #include "shell/step_figure_style.h"
+#include "shell/units.h"
 
 namespace catena {
 namespace {
 
 constexpr std::size_t kPiece = 32 * 1024;  // handed on once this much waits
-constexpr double kPointsPerPixel = 72.0 / 96;
+constexpr double kPointsPerPixel = kPointsPerInch / 96;
 constexpr const char* kTitle = "Catena";
 // Four cubic curves make a circle within 0.03 % of its radius.
 constexpr double kCircleHandle = 0.5522847498;

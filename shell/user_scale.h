@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+#include "shell/units.h"
+
 namespace catena {
 
 struct UserScale {
@@ -47,6 +49,13 @@ inline UserScale ScaleOfUnits(double pixels_x, double pixels_y, double client_wi
                               double client_height) {
     return {static_cast<float>(client_width / pixels_x),
             static_cast<float>(client_height / pixels_y), pixels_x, pixels_y};
+}
+
+// Centimetres over a client area of that size, on a surface of that many pixels to the inch.
+inline UserScale ScaleOfCentimetres(double pixels_per_inch_x, double pixels_per_inch_y,
+                                    double client_width, double client_height) {
+    return ScaleOfUnits(pixels_per_inch_x / kCentimetresPerInch,
+                        pixels_per_inch_y / kCentimetresPerInch, client_width, client_height);
 }
 
 }  // namespace catena

@@ -2,15 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Designed sizes are in twips, 1440 to the inch; a CSS pixel is a 96th of an inch, so 15 twips.
+// Designed sizes are in twips; a CSS pixel is a 96th of an inch, so 15 twips.
 #pragma once
 
 #include <cmath>
 
+#include "shell/units.h"
+
 namespace catena {
 
 inline constexpr double kCssPixelsPerInch = 96;
-inline constexpr double kTwipsPerCssPixel = 15;
+inline constexpr double kTwipsPerCssPixel = kTwipsPerInch / kCssPixelsPerInch;
 
 // Whole CSS pixels, as the desktop rounds twips to its pixels at 96 dots per inch.
 inline int TwipsToCssPixels(int twips) {
@@ -19,7 +21,7 @@ inline int TwipsToCssPixels(int twips) {
 
 // A font's size in CSS pixels for its points.
 inline double PointsToCssPixels(double points) {
-    return points * kCssPixelsPerInch / 72;
+    return points * kCssPixelsPerInch / kPointsPerInch;
 }
 
 }  // namespace catena

@@ -15,8 +15,6 @@
 namespace catena {
 namespace {
 
-constexpr double kCentimetresPerInch = 2.54;
-
 int Form(FormId form) {
     return static_cast<int>(form);
 }
@@ -64,8 +62,8 @@ void WebDrawing::FitClientArea(Fit fit) {
 
 void WebDrawing::SetScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::Centimetres) {
-        const double per_centimetre = kCssPixelsPerInch / kCentimetresPerInch;
-        scale_ = ScaleOfUnits(per_centimetre, per_centimetre, client_width_, client_height_);
+        scale_ =
+            ScaleOfCentimetres(kCssPixelsPerInch, kCssPixelsPerInch, client_width_, client_height_);
     }
     // A user scale keeps the present units until a width or height is written.
 }
@@ -79,7 +77,7 @@ void WebDrawing::SetScaleHeight(float height) {
 }
 
 void WebDrawing::SetDrawWidth(int width) {
-    draw_width_ = std::clamp(width, 1, 3);
+    draw_width_ = PenWidth(width);
     dot_side_ = DotSide(draw_width_, ratio_);
 }
 

@@ -10,6 +10,7 @@
 
 #include "shell/accessible_names.h"
 #include "shell/caption_wrapping.h"
+#include "shell/font_stand_ins.h"
 #include "shell/web/page_colours.h"
 #include "shell/web/page_glue.h"
 #include "shell/web/twips.h"
@@ -17,25 +18,19 @@
 namespace catena {
 namespace {
 
-// The runtime's default font, for which every layout was drawn up: its stand-in and size.
-constexpr std::string_view kDefaultFamily = "MS Sans Serif";
-constexpr double kDefaultPoints = 8;
-
-// The free families served with the page, with the metrics of the designed ones.
+// The free families served with the page, with the metrics of the designed ones; the default
+// font's for any other.
 std::string_view StandIn(std::string_view designed) {
-    if (designed == "Courier New") {
-        return "Liberation Mono";
+    for (const FontStandIn& stand_in : kFontStandIns) {
+        if (designed == stand_in.designed) {
+            return stand_in.free;
+        }
     }
-    return "Liberation Sans";
+    return StandIn(kDefaultFontFamily);
 }
 
 int Packed(const std::optional<Colour>& colour) {
     return colour ? page_colours::Packed(*colour) : -1;
-}
-
-bool TakesFocus(ControlKind kind) {
-    return kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
-           kind == ControlKind::HScrollBar;
 }
 
 }  // namespace
@@ -63,8 +58,8 @@ void WebForm::Build(const TitleDocument* document) {
         const ControlSpec& design = layout_.controls[number];
         const int parent = design.parent.empty() ? -1 : Control(design.parent, ControlKind::Frame);
         const std::string_view family =
-            StandIn(design.font.family.empty() ? kDefaultFamily : design.font.family);
-        const double points = design.font.points > 0 ? design.font.points : kDefaultPoints;
+            StandIn(design.font.family.empty() ? kDefaultFontFamily : design.font.family);
+        const double points = design.font.points > 0 ? design.font.points : kDefaultFontPoints;
         std::optional<Colour> back = design.back_colour;
         if (!back && design.back_system_colour == SystemColour::HighlightedText) {
             back = page_colours::kHighlightedText;
@@ -117,14 +112,9 @@ void WebForm::WrapCaption(int control) {
 
 void WebForm::SetTabOrder() {
     std::vector<int> order;
-    for (std::size_t i = 0; i < layout_.controls.size(); ++i) {
-        if (TakesFocus(layout_.controls[i].kind)) {
-            order.push_back(static_cast<int>(i));
-        }
+    for (const std::size_t index : TabOrder(layout_)) {
+        order.push_back(static_cast<int>(index));
     }
-    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
-        return layout_.controls[a].tab_index < layout_.controls[b].tab_index;
-    });
     catena_page_tab_order(Number(), order.data(), order.size());
 }
 

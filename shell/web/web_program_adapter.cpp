@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "shell/program/program_timing.h"
 #include "shell/web/page_colours.h"
 #include "shell/web/page_glue.h"
 
@@ -90,7 +91,7 @@ void WebProgramAdapter::FocusMoved(std::optional<FormId> form) {
     // Forms shown one right after another make the focus bounce between them; only where it
     // comes to rest counts.
     const std::uint64_t move = ++focus_moves_;
-    After(kSettlingMilliseconds, [this, move] {
+    After(kFocusSettlingMilliseconds, [this, move] {
         if (move == focus_moves_ && program_) {
             program_->FocusSettled();
         }

@@ -26,12 +26,6 @@ namespace catena {
 
 class WebProgramAdapter final : public ProgramAdapter, private PageListener {
   public:
-    // How long the focus stays put before a switch between the forms counts, as on the desktop.
-    static constexpr double kSettlingMilliseconds = 150;
-    // How long after the page's last resize the drawings are trimmed to their client areas, as
-    // on the desktop.
-    static constexpr double kResizeSettleMilliseconds = 250;
-
     WebProgramAdapter();
     ~WebProgramAdapter() override;
     WebProgramAdapter(const WebProgramAdapter&) = delete;

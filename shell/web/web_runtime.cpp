@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <memory>
-#include <utility>
 
 #include "shell/web/page_colours.h"
 #include "shell/web/page_glue.h"
@@ -16,10 +15,7 @@ namespace catena {
 WebRuntime::WebRuntime(WebForm& form, Navigator& navigator) : form_(form), navigator_(navigator) {}
 
 void WebRuntime::RunClick(std::string_view button, const std::function<void()>& handler) {
-    // A handler may run inside another's message box; the outer button is pressed again after.
-    const std::string outer = std::exchange(pressed_button_, std::string(button));
-    handler();
-    pressed_button_ = outer;
+    pressed_button_.Run(button, handler);
 }
 
 std::string WebRuntime::Text(std::string_view control) {
@@ -48,7 +44,7 @@ void WebRuntime::SetBackColor(std::string_view control, Colour colour) {
 }
 
 bool WebRuntime::ButtonValue(std::string_view control) {
-    return !pressed_button_.empty() && pressed_button_ == control;
+    return pressed_button_.Is(control);
 }
 
 int WebRuntime::ScrollValue(std::string_view control) {

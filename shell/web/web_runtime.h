@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/pressed_button.h"
 #include "shell/program/navigator.h"
 #include "shell/runtime.h"
 #include "shell/web/web_form.h"
@@ -50,7 +51,7 @@ class WebRuntime final : public Runtime {
   private:
     WebForm& form_;
     Navigator& navigator_;
-    std::string pressed_button_;
+    PressedButton pressed_button_;
 };
 
 }  // namespace catena

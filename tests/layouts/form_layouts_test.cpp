@@ -88,11 +88,6 @@ const std::vector<Form>& Forms() {
     return forms;
 }
 
-bool TakesFocus(ControlKind kind) {
-    return kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
-           kind == ControlKind::HScrollBar;
-}
-
 class FormLayoutTest : public ::testing::TestWithParam<Form> {
   protected:
     const FormLayout& Layout() const { return GetParam().layout; }
@@ -139,16 +134,9 @@ TEST_P(FormLayoutTest, ParentsAreFramesOfTheWindowAndEveryControlFitsItsParent) 
 }
 
 TEST_P(FormLayoutTest, TabKeyVisitsTheControlsInTheDesignedOrder) {
-    std::vector<const ControlSpec*> focusable;
-    for (const ControlSpec& control : Layout().controls) {
-        if (TakesFocus(control.kind)) {
-            focusable.push_back(&control);
-        }
-    }
-    std::ranges::sort(focusable, {}, &ControlSpec::tab_index);
     std::vector<std::string> order;
-    for (const ControlSpec* control : focusable) {
-        order.emplace_back(control->name);
+    for (const std::size_t index : TabOrder(Layout())) {
+        order.emplace_back(Layout().controls[index].name);
     }
     EXPECT_EQ(order, GetParam().tab_order);
 }

@@ -18,8 +18,6 @@
 namespace catena {
 namespace {
 
-constexpr double kCentimetresPerInch = 2.54;
-
 // Posted to the surface to hand Qt the tiles that wait for a repaint.
 const auto kAskForRepaint = static_cast<QEvent::Type>(QEvent::registerEventType());
 
@@ -65,9 +63,7 @@ DrawingView DrawingSurface::View(std::span<const DrawingEntry> entries) const {
 
 void DrawingSurface::SetScaleMode(ScaleMode mode) {
     if (mode == ScaleMode::Centimetres) {
-        const double x = logicalDpiX() / kCentimetresPerInch;
-        const double y = logicalDpiY() / kCentimetresPerInch;
-        scale_ = ScaleOfUnits(x, y, width(), height());
+        scale_ = ScaleOfCentimetres(logicalDpiX(), logicalDpiY(), width(), height());
         scale_basis_ = size();
     }
     // A user scale keeps the present units until a width or height is written.
@@ -89,7 +85,7 @@ void DrawingSurface::SetScaleHeight(float height) {
 }
 
 void DrawingSurface::SetDrawWidth(int width) {
-    draw_width_ = std::clamp(width, 1, 3);
+    draw_width_ = PenWidth(width);
     dot_side_ = DotSide(draw_width_, ratio_);
 }
 

@@ -19,6 +19,7 @@
 
 #include "plot/drawing_model.h"
 #include "plot/step_figure.h"
+#include "shell/program/program_timing.h"
 #include "shell/qt/adapter/repaint_tiles.h"
 #include "shell/qt/drawing/drawing_export.h"
 #include "shell/qt/drawing/drawing_raster.h"
@@ -37,7 +38,7 @@ class DrawingSurface : public QWidget {
     static constexpr int kLargestSide = 16384;            // device pixels
     static constexpr qsizetype kLargestPixels = 1 << 26;  // 256 MiB at 4 bytes a pixel
     // How long after the last resize the picture is trimmed to the client area.
-    static constexpr int kResizeSettleMilliseconds = 250;
+    static constexpr int kResizeSettleMilliseconds = catena::kResizeSettleMilliseconds;
 
     explicit DrawingSurface(QWidget* parent = nullptr);
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "shell/program/program_timing.h"
 #include "shell/program/running_program.h"
 
 namespace catena {
@@ -21,7 +22,7 @@ class FocusWatcher : public QObject {
     Q_OBJECT
 
   public:
-    static constexpr int kSettlingMilliseconds = 150;
+    static constexpr int kSettlingMilliseconds = kFocusSettlingMilliseconds;
 
     // form_of names the form whose window that is, or nothing for any other window.
     FocusWatcher(RunningProgram& program,

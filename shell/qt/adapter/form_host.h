@@ -14,6 +14,7 @@
 #include "shell/form_layout.h"
 #include "shell/program/form_site.h"
 #include "shell/program/handler_gate.h"
+#include "shell/program/program_timing.h"
 #include "shell/qt/adapter/form_window.h"
 #include "shell/qt/adapter/qt_runtime.h"
 #include "shell/title_document.h"
@@ -22,10 +23,6 @@ namespace catena {
 
 class FormHost final : public FormSite {
   public:
-    // A window manager that never reports the window as shown must not hold its activation back
-    // for ever.
-    static constexpr int kLongestWaitForScreenMilliseconds = 1000;
-
     FormHost(const FormLayout& layout, const TitleDocument* document, Navigator& navigator,
              HandlerGate& gate);
 

@@ -13,10 +13,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWindow>
-#include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "shell/accessible_names.h"
 #include "shell/qt/adapter/accessible_objects.h"
 #include "shell/qt/adapter/caption_wrapping.h"
 #include "shell/qt/adapter/form_fonts.h"
@@ -27,11 +28,6 @@
 
 namespace catena {
 namespace {
-
-bool TakesFocus(ControlKind kind) {
-    return kind == ControlKind::TextBox || kind == ControlKind::CommandButton ||
-           kind == ControlKind::HScrollBar;
-}
 
 // The layout's colours on the palette roles that the control paints its text and face with.
 void ApplyColours(QWidget& widget, const ControlSpec& design, QPalette::ColorRole text,
@@ -115,7 +111,7 @@ FormWindow::FormWindow(const FormLayout& layout, const TitleDocument* document) 
     }
     resize(X(layout.client_width), Y(layout.client_height));
     surface_->resize(size());
-    NameFieldsAfterTheirLabels();
+    PointLabelsAtTheirFields();
     SetTabOrder();
 }
 
@@ -160,7 +156,6 @@ QWidget* FormWindow::Build(const ControlSpec& design, QWidget* parent,
             if (const auto face = DesignedFace(design, button->palette())) {
                 button->setStyleSheet(FlatFaceStyle(*face));
             }
-            button->setAccessibleName(caption.simplified());
             widget = button;
             break;
         }
@@ -200,8 +195,8 @@ QWidget* FormWindow::Build(const ControlSpec& design, QWidget* parent,
         geometry.setTop(geometry.top() - rise);
     }
     widget->setGeometry(geometry);
-    if (!design.accessible_name.empty()) {
-        widget->setAccessibleName(ToQString(design.accessible_name));
+    if (const std::string name = AccessibleName(layout_, design); !name.empty()) {
+        widget->setAccessibleName(ToQString(name));
     }
 
     // Captions are wrapped once the control has its font and size.
@@ -213,9 +208,8 @@ QWidget* FormWindow::Build(const ControlSpec& design, QWidget* parent,
     return widget;
 }
 
-void FormWindow::NameFieldsAfterTheirLabels() {
-    // A field takes the caption of the label beside it as its accessible name, blanks collapsed,
-    // and the label points the keyboard and assistive tools at the field.
+void FormWindow::PointLabelsAtTheirFields() {
+    // The label points the keyboard and assistive tools at the field that it names.
     for (const ControlSpec& design : layout_.controls) {
         if (design.buddy.empty()) {
             continue;
@@ -226,26 +220,20 @@ void FormWindow::NameFieldsAfterTheirLabels() {
         }
         QWidget* field = Control(design.buddy);
         label->setBuddy(field);
-        field->setAccessibleName(ToQString(design.caption).simplified());
     }
 }
 
 void FormWindow::SetTabOrder() {
-    std::vector<const ControlSpec*> order;
-    for (const ControlSpec& design : layout_.controls) {
-        if (TakesFocus(design.kind)) {
-            order.push_back(&design);
-        }
-    }
-    std::stable_sort(order.begin(), order.end(), [](const ControlSpec* a, const ControlSpec* b) {
-        return a->tab_index < b->tab_index;
-    });
+    const std::vector<std::size_t> order = TabOrder(layout_);
+    const auto control = [this](std::size_t index) {
+        return Control(layout_.controls[index].name);
+    };
     for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget::setTabOrder(Control(order[i - 1]->name), Control(order[i]->name));
+        QWidget::setTabOrder(control(order[i - 1]), control(order[i]));
     }
     // The window opens with the focus on the first control of the order.
     if (!order.empty()) {
-        Control(order.front()->name)->setFocus();
+        control(order.front())->setFocus();
     }
 }
 

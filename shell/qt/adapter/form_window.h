@@ -53,7 +53,7 @@ class FormWindow : public QWidget {
     QWidget* Build(const ControlSpec& design, QWidget* parent, const TitleDocument* document);
     template <typename Widget>
     Widget* Expect(std::string_view name, ControlKind kind) const;
-    void NameFieldsAfterTheirLabels();
+    void PointLabelsAtTheirFields();
     void SetTabOrder();
     int X(int twips) const;
     int Y(int twips) const;

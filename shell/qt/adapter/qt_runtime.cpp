@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <utility>
 
 #include "shell/qt/adapter/qt_colour.h"
 #include "shell/qt/adapter/qt_text.h"
@@ -66,10 +65,7 @@ const QtRuntime::TextBox& QtRuntime::FindTextBox(std::string_view control) const
 }
 
 void QtRuntime::RunClick(std::string_view button, const std::function<void()>& handler) {
-    // A handler may run inside another's message box; the outer button is pressed again after.
-    const std::string outer = std::exchange(pressed_button_, std::string(button));
-    handler();
-    pressed_button_ = outer;
+    pressed_button_.Run(button, handler);
 }
 
 std::string QtRuntime::Text(std::string_view control) {
@@ -102,7 +98,7 @@ void QtRuntime::SetBackColor(std::string_view control, Colour colour) {
 }
 
 bool QtRuntime::ButtonValue(std::string_view control) {
-    return !pressed_button_.empty() && pressed_button_ == control;
+    return pressed_button_.Is(control);
 }
 
 int QtRuntime::ScrollValue(std::string_view control) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/pressed_button.h"
 #include "shell/program/navigator.h"
 #include "shell/qt/adapter/form_window.h"
 #include "shell/runtime.h"
@@ -62,7 +63,7 @@ class QtRuntime final : public Runtime {
 
     FormWindow& window_;
     Navigator& navigator_;
-    std::string pressed_button_;
+    PressedButton pressed_button_;
     std::map<std::string, TextBox, std::less<>> text_boxes_;
     std::uint64_t latest_text_revision_ = 0;
 };
