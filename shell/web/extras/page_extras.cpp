@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/web/extras/page_extras.h"
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "plot/step_figure.h"
+#include "shell/qt/plot_actions.h"
+#include "shell/svg_drawing.h"
+#include "shell/web/extras/drawing_picture.h"
+#include "shell/web/extras/figure_json.h"
+
+namespace catena {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kDefaultTitle = "Catena";
+
+struct MenuEntry {
+    const char* action;
+    const PlotActionDesign* design;
+};
+
+// The desktop's entries in its order; its animation is written as GIF, which the page cannot.
+constexpr std::array<MenuEntry, 7> kMenu{{
+    {"copy", &kCopyDrawing},
+    {"save", &kSaveDrawing},
+    {"print", &kPrintDrawing},
+    {"legend", &kPassLegend},
+    {"explore", &kExplorePass},
+    {"save-lesson", &kSaveLesson},
+    {"open-lesson", &kOpenLesson},
+}};
+
+// The keys that open the drawing's menu from the keyboard, as on the desktop.
+constexpr std::array kMenuKeys{"Shift+F10", "Menu"};
+
+struct ExplorerKey {
+    const char* key;
+    void (*act)(StepExplorer&);
+    bool typing;  // a key that a text field uses, which it keeps
+};
+
+const std::array<ExplorerKey, 8> kExplorerKeys{{
+    {"Left", [](StepExplorer& e) { e.MoveBy(-1); }, true},
+    {"Right", [](StepExplorer& e) { e.MoveBy(1); }, true},
+    {"PgUp", [](StepExplorer& e) { e.MoveBy(-10); }, false},
+    {"PgDown", [](StepExplorer& e) { e.MoveBy(10); }, false},
+    {"Home", [](StepExplorer& e) { e.First(); }, true},
+    {"End", [](StepExplorer& e) { e.Last(); }, true},
+    {"Space", [](StepExplorer& e) { e.PlayOrPause(); }, true},
+    {"Esc", [](StepExplorer& e) { e.TurnOff(); }, false},
+}};
+
+bool Pressed(const char* shortcut, const KeyPress& press) {
+    const auto chord = ParseKeyChord(shortcut);
+    return chord && Matches(*chord, press);
+}
+
+}  // namespace
+
+// Tells the page of each pass that ended and each erase, for the legend.
+class PageExtras::Follower final : public PassObserver {
+  public:
+    Follower(PlotWindow& plot, std::function<void()>& changed) : plot_(plot), changed_(changed) {
+        plot_.AddObserver(*this);
+    }
+    ~Follower() override { plot_.RemoveObserver(*this); }
+    void PassStarted() override {}
+    void PassEnded() override { changed_(); }
+    void DrawingCleared() override { changed_(); }
+
+  private:
+    PlotWindow& plot_;
+    std::function<void()>& changed_;
+};
+
+PageExtras::PageExtras(PlotWindow& plot, std::function<PageDrawing()> drawing, PageLessons lessons,
+                       std::function<void()> changed)
+    : plot_(plot),
+      drawing_(std::move(drawing)),
+      lessons_(std::move(lessons)),
+      changed_(std::move(changed)),
+      explorer_(plot, [this] { changed_(); }),
+      follower_(std::make_unique<Follower>(plot, changed_)),
+      printed_title_(kDefaultTitle) {}
+
+PageExtras::~PageExtras() = default;
+
+std::string PageExtras::MenuJson() const {
+    json entries = json::array();
+    for (const MenuEntry& entry : kMenu) {
+        const bool explore = entry.design == &kExplorePass;
+        entries.push_back({{"action", entry.action},
+                           {"text", entry.design->text},
+                           {"shortcut", entry.design->shortcut},
+                           {"checkable", explore},
+                           {"checked", explore && explorer_.On()},
+                           {"enabled", !explore || explorer_.On() || explorer_.Available()}});
+    }
+    return entries.dump();
+}
+
+std::string PageExtras::Key(const KeyPress& press, KeyTarget target) {
+    if (explorer_.On()) {
+        for (const ExplorerKey& key : kExplorerKeys) {
+            if (!(key.typing && target == KeyTarget::TextField) && Pressed(key.key, press)) {
+                key.act(explorer_);
+                return "explorer";
+            }
+        }
+    }
+    for (const char* key : kMenuKeys) {
+        if (Pressed(key, press)) {
+            return "menu";
+        }
+    }
+    for (const MenuEntry& entry : kMenu) {
+        if (Pressed(entry.design->shortcut, press)) {
+            return entry.action;
+        }
+    }
+    return {};
+}
+
+bool PageExtras::Run(const std::string& action) {
+    if (action == "explore") {
+        explorer_.Toggle();
+        return true;
+    }
+    return false;
+}
+
+std::string PageExtras::Pointer(PointerPhase phase, double x, double y, double milliseconds) {
+    Gesture gesture;
+    switch (phase) {
+        case PointerPhase::Down:
+            gesture_.Down(x, y, milliseconds);
+            return {};
+        case PointerPhase::Move:
+            gesture = gesture_.Move(x, y, milliseconds);
+            break;
+        case PointerPhase::Up:
+            gesture = gesture_.Up(x, y, milliseconds);
+            break;
+        case PointerPhase::Held:
+            gesture = gesture_.Held(milliseconds);
+            break;
+        case PointerPhase::Cancel:
+            gesture_.Cancel();
+            return {};
+    }
+    switch (gesture.kind) {
+        case GestureKind::LongPress:
+            return "menu";
+        case GestureKind::Steps:
+            explorer_.MoveBy(gesture.steps);
+            break;
+        case GestureKind::Tap: {
+            const UserScale& scale = drawing_().scale;
+            explorer_.ChooseNearestT(gesture.x / scale.pixels_per_unit_x,
+                                     gesture.y / scale.pixels_per_unit_y,
+                                     {scale.pixels_per_unit_x, scale.pixels_per_unit_y}, kTapReach);
+            break;
+        }
+        case GestureKind::None:
+            break;
+    }
+    return {};
+}
+
+bool PageExtras::Tick() {
+    if (explorer_.Playing()) {
+        explorer_.Advance();
+    }
+    return explorer_.Playing();
+}
+
+std::string PageExtras::ExplorerJson() const {
+    json state = {{"available", explorer_.Available()},
+                  {"on", explorer_.On()},
+                  {"step", explorer_.Step()},
+                  {"playing", explorer_.Playing()}};
+    if (explorer_.On()) {
+        state["figure"] =
+            json::parse(FigureJson(explorer_.Pass(), explorer_.Step(), drawing_().scale));
+    }
+    return state.dump();
+}
+
+namespace {
+
+// The client area when the scale in force was set: the scale keeps its pixels per unit.
+std::pair<double, double> ScaleBasis(const PageDrawing& drawing) {
+    const UserScale& s = drawing.scale;
+    if (s.width > 0 && s.height > 0) {
+        return {s.width * s.pixels_per_unit_x, s.height * s.pixels_per_unit_y};
+    }
+    return {drawing.width, drawing.height};
+}
+
+}  // namespace
+
+PixelCanvas PageExtras::Picture(int ratio, bool white) const {
+    const PageDrawing drawing = drawing_();
+    const auto [basis_w, basis_h] = ScaleBasis(drawing);
+    return DrawingPicture({plot_.Drawing().Entries(), static_cast<int>(drawing.width),
+                           static_cast<int>(drawing.height), basis_w, basis_h, drawing.foreground,
+                           white ? kWhite : drawing.background},
+                          ratio);
+}
+
+std::string PageExtras::Svg(bool white) const {
+    const PageDrawing drawing = drawing_();
+    const auto [basis_w, basis_h] = ScaleBasis(drawing);
+    std::optional<PlacedFigure> figure;
+    if (explorer_.On()) {
+        figure =
+            PlacedFigure{FigureOfStep(explorer_.Pass(), explorer_.Step()), explorer_.Pass().origin};
+    }
+    return SvgDocument({.entries = plot_.Drawing().Entries(),
+                        .width = drawing.width,
+                        .height = drawing.height,
+                        .basis_width = basis_w,
+                        .basis_height = basis_h,
+                        .look = {drawing.foreground, white ? kWhite : drawing.background},
+                        .figure = figure ? &*figure : nullptr});
+}
+
+std::variant<std::vector<char>, std::string> PageExtras::SaveLesson(const std::string& name) {
+    if (const auto failure = lessons_.save(name)) {
+        return *failure;
+    }
+    std::ifstream file(name, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
+    file.close();
+    std::remove(name.c_str());
+    return bytes;
+}
+
+std::optional<std::string> PageExtras::OpenLesson(const std::string& name, std::string_view bytes) {
+    {
+        std::ofstream file(name, std::ios::binary | std::ios::trunc);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    auto refused = lessons_.open(name);
+    std::remove(name.c_str());
+    return refused;
+}
+
+}  // namespace catena
