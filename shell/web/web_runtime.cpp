@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/web/web_runtime.h"
+
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+#include "shell/web/page_colours.h"
+#include "shell/web/page_glue.h"
+
+namespace catena {
+
+WebRuntime::WebRuntime(WebForm& form, std::function<void(FormId)> show, std::function<void()> end)
+    : form_(form), show_(std::move(show)), end_(std::move(end)) {}
+
+void WebRuntime::RunClick(std::string_view button, const std::function<void()>& handler) {
+    // A handler may run inside another's message box; the outer button is pressed again after.
+    const std::string outer = std::exchange(pressed_button_, std::string(button));
+    handler();
+    pressed_button_ = outer;
+}
+
+std::string WebRuntime::Text(std::string_view control) {
+    const std::unique_ptr<char, decltype(&std::free)> text(
+        catena_page_text(form_.Number(), form_.Control(control, ControlKind::TextBox)), &std::free);
+    return text ? std::string(text.get()) : std::string();
+}
+
+void WebRuntime::SetText(std::string_view control, std::string_view text) {
+    catena_page_set_text(form_.Number(), form_.Control(control, ControlKind::TextBox), text.data(),
+                         text.size());
+}
+
+std::uint64_t WebRuntime::TextRevision(std::string_view control) {
+    return static_cast<std::uint64_t>(
+        catena_page_text_revision(form_.Number(), form_.Control(control, ControlKind::TextBox)));
+}
+
+std::uint64_t WebRuntime::LatestTextRevision() {
+    return static_cast<std::uint64_t>(catena_page_latest_revision(form_.Number()));
+}
+
+void WebRuntime::SetBackColor(std::string_view control, Colour colour) {
+    catena_page_set_back_colour(form_.Number(), form_.Control(control),
+                                page_colours::Packed(colour));
+}
+
+bool WebRuntime::ButtonValue(std::string_view control) {
+    return !pressed_button_.empty() && pressed_button_ == control;
+}
+
+int WebRuntime::ScrollValue(std::string_view control) {
+    return catena_page_scroll_value(form_.Number(),
+                                    form_.Control(control, ControlKind::HScrollBar));
+}
+
+void WebRuntime::SetScaleMode(ScaleMode mode) {
+    form_.Drawing().SetScaleMode(mode);
+}
+
+void WebRuntime::SetScaleWidth(float width) {
+    form_.Drawing().SetScaleWidth(width);
+}
+
+void WebRuntime::SetScaleHeight(float height) {
+    form_.Drawing().SetScaleHeight(height);
+}
+
+float WebRuntime::ScaleWidth() {
+    return form_.Drawing().ScaleWidth();
+}
+
+float WebRuntime::ScaleHeight() {
+    return form_.Drawing().ScaleHeight();
+}
+
+void WebRuntime::SetDrawWidth(int width) {
+    form_.Drawing().SetDrawWidth(width);
+}
+
+void WebRuntime::PSet(float x, float y, std::optional<Colour> colour) {
+    form_.Drawing().PSet(x, y, colour);
+}
+
+void WebRuntime::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    form_.Drawing().Line(x1, y1, x2, y2, colour);
+}
+
+void WebRuntime::Cls() {
+    form_.Drawing().Cls();
+}
+
+void WebRuntime::MsgBox(std::string_view text) {
+    // The handler is suspended here, and goes on where it stopped once the box is closed; the
+    // page meanwhile shows what it has drawn so far.
+    catena_page_msgbox(text.data(), text.size());
+}
+
+void WebRuntime::Show(FormId form) {
+    show_(form);
+}
+
+void WebRuntime::End() {
+    end_();
+}
+
+}  // namespace catena
