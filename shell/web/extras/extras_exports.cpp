@@ -49,6 +49,15 @@ using catena::Extras;
 
 extern "C" {
 
+// The page's script's own memory for what it hands over.
+EMSCRIPTEN_KEEPALIVE void* catena_extras_alloc(int size) {
+    return std::malloc(static_cast<std::size_t>(size > 0 ? size : 1));
+}
+
+EMSCRIPTEN_KEEPALIVE void catena_extras_release(void* pointer) {
+    std::free(pointer);
+}
+
 // Nothing works before the plot window exists: each call then answers nothing.
 EMSCRIPTEN_KEEPALIVE int catena_extras_ready() {
     return Extras() != nullptr;

@@ -47,85 +47,86 @@ const CatenaPlotExtras = (() => {
 
     // ---- Calls into the program ----
 
+    // The module's export of that name.
+    const call = (name, ...args) => M.exports[`_catena_extras_${name}`](...args);
+
     function takeString(pointer) {
         if (!pointer) {
             return null;
         }
-        const text = M.UTF8ToString(pointer);
-        M._free(pointer);
+        const text = M.text(pointer);
+        call('release', pointer);
         return text;
     }
 
     function withString(text, use) {
-        const size = M.lengthBytesUTF8(text) + 1;
-        const pointer = M._malloc(size);
-        M.stringToUTF8(text, pointer, size);
+        const size = M.textBytes(text) + 1;
+        const pointer = call('alloc', size);
+        M.putText(text, pointer, size);
         try {
             return use(pointer);
         } finally {
-            M._free(pointer);
+            call('release', pointer);
+        }
+    }
+
+    // Two 32-bit numbers that a call writes, read after it.
+    function withOut(use) {
+        const out = call('alloc', 8);
+        try {
+            const result = use(out, out + 4);
+            return [result, M.heap32()[out >> 2], M.heap32()[(out >> 2) + 1]];
+        } finally {
+            call('release', out);
         }
     }
 
     const native = {
-        menu: () => JSON.parse(takeString(M._catena_extras_menu())),
-        key: (e, inText) => withString(e.key, (key) => takeString(M._catena_extras_key(
-            key, e.ctrlKey, e.shiftKey, e.altKey, e.metaKey, inText))),
-        run: (action) => withString(action, (a) => M._catena_extras_run(a)),
-        pointer: (phase, x, y, ms) => takeString(M._catena_extras_pointer(phase, x, y, ms)),
-        tick: () => M._catena_extras_tick(),
-        explorer: () => JSON.parse(takeString(M._catena_extras_explorer())),
-        svg: (white) => takeString(M._catena_extras_svg(white)),
-        legend: () => JSON.parse(takeString(M._catena_extras_legend())),
-        printedTitle: () => takeString(M._catena_extras_printed_title()),
+        menu: () => JSON.parse(takeString(call('menu'))),
+        key: (e, inText) => withString(e.key, (key) => takeString(call(
+            'key', key, e.ctrlKey, e.shiftKey, e.altKey, e.metaKey, inText))),
+        run: (action) => withString(action, (a) => call('run', a)),
+        pointer: (phase, x, y, ms) => takeString(call('pointer', phase, x, y, ms)),
+        tick: () => call('tick'),
+        explorer: () => JSON.parse(takeString(call('explorer'))),
+        svg: (white) => takeString(call('svg', white)),
+        legend: () => JSON.parse(takeString(call('legend'))),
+        printedTitle: () => takeString(call('printed_title')),
         picture(ratio, white) {
-            const sizes = M._malloc(8);
-            try {
-                const pixels = M._catena_extras_picture(ratio, white, sizes, sizes + 4);
-                const width = M.HEAP32[sizes >> 2];
-                const height = M.HEAP32[(sizes >> 2) + 1];
-                if (!pixels || !width || !height) {
-                    return null;
-                }
-                const bytes = new Uint8ClampedArray(M.HEAPU8.buffer, pixels, width * height * 4);
-                return new ImageData(new Uint8ClampedArray(bytes), width, height);
-            } finally {
-                M._free(sizes);
+            const [pixels, width, height] =
+                withOut((w, h) => call('picture', ratio, white, w, h));
+            if (!pixels || !width || !height) {
+                return null;
             }
+            const bytes = new Uint8ClampedArray(M.heapU8().buffer, pixels, width * height * 4);
+            return new ImageData(new Uint8ClampedArray(bytes), width, height);
         },
         saveLesson(name) {
-            const out = M._malloc(8);
-            try {
-                const bytes = withString(name, (n) => M._catena_extras_save_lesson(n, out,
-                                                                                   out + 4));
-                const size = M.HEAP32[out >> 2];
-                const message = takeString(M.HEAP32[(out >> 2) + 1]);
-                if (message !== null) {
-                    return {message};
-                }
-                return {bytes: M.HEAPU8.slice(bytes, bytes + size)};
-            } finally {
-                M._free(out);
+            const [bytes, size, message] =
+                withOut((s, m) => withString(name, (n) => call('save_lesson', n, s, m)));
+            if (message) {
+                return {message: takeString(message)};
             }
+            return {bytes: M.heapU8().slice(bytes, bytes + size)};
         },
         openLesson(name, bytes) {
-            const pointer = M._malloc(Math.max(1, bytes.length));
-            M.HEAPU8.set(bytes, pointer);
+            const pointer = call('alloc', bytes.length);
+            M.heapU8().set(bytes, pointer);
             try {
                 return withString(name, (n) => takeString(
-                    M._catena_extras_open_lesson(n, pointer, bytes.length)));
+                    call('open_lesson', n, pointer, bytes.length)));
             } finally {
-                M._free(pointer);
+                call('release', pointer);
             }
         },
-        largestLesson: () => M._catena_extras_largest_lesson(),
+        largestLesson: () => call('largest_lesson'),
     };
 
     // ---- The plot window's elements ----
 
     const form4 = () => document.getElementById('Form4');
     // The drawing's canvas: the form's own, beneath its controls.
-    const drawing = () => form4() && form4().querySelector('canvas.catena-drawing');
+    const drawing = () => form4() && form4().querySelector('canvas.drawing');
     const form4Shown = () => form4() && !form4().hidden &&
                              getComputedStyle(form4()).display !== 'none';
 
@@ -137,8 +138,7 @@ const CatenaPlotExtras = (() => {
     // A control of the form, which keeps its own pointer and menu; labels and frames pass
     // them on to the drawing beneath.
     function isControl(element) {
-        return !!element.closest('#Form4 input, #Form4 button, #Form4 textarea, #Form4 select,' +
-                                 ' #Form4 [role="scrollbar"]');
+        return !!element.closest('#Form4 input, #Form4 button, #Form4 .scrollbar');
     }
 
     function isTextField(element) {
@@ -932,14 +932,14 @@ const CatenaPlotExtras = (() => {
     // The long press's time, as the program's gestures hold it.
     let kLongPress = 500;
 
-    // Called by the program once the plot window exists.
+    // Called by the program once the plot window exists, with its exports and memory.
     function attach(module) {
         if (M) {
             return;
         }
         M = module;
-        look = JSON.parse(takeString(M._catena_extras_look()));
-        kLongPress = M._catena_extras_long_press();
+        look = JSON.parse(takeString(call('look')));
+        kLongPress = call('long_press');
         document.addEventListener('keydown', onKeyDown, true);
         document.addEventListener('contextmenu', onContextMenu, true);
         document.addEventListener('pointerdown', onPointerDown, true);

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/web/extras/web_plot_extras.h"
+
+#include <emscripten/emscripten.h>
+
+#include "shell/web/page_colours.h"
+
+namespace catena {
+namespace {
+
+PageExtras*& Made() {
+    static PageExtras* extras = nullptr;
+    return extras;
+}
+
+// The page's script, once loaded, takes the module's exports and what it needs of the module's
+// memory and texts; it runs after the present handler.
+EM_JS(void, catena_extras_attach, (), {
+    var module = {
+        exports: Module,
+        heapU8: function() { return HEAPU8; },
+        heap32: function() { return HEAP32; },
+        text: UTF8ToString,
+        putText: stringToUTF8,
+        textBytes: lengthBytesUTF8,
+    };
+    var attach = function() {
+        if (typeof CatenaPlotExtras !== 'undefined') {
+            CatenaPlotExtras.attach(module);
+        }
+    };
+    if (document.readyState === 'loading') {
+        document.addEventListener('DOMContentLoaded', attach, {once: true});
+    } else {
+        setTimeout(attach, 0);
+    }
+});
+
+EM_JS(void, catena_extras_changed, (), {
+    if (typeof CatenaPlotExtras !== 'undefined') {
+        CatenaPlotExtras.changed();
+    }
+});
+
+}  // namespace
+
+WebPlotExtras::WebPlotExtras(PlotWindow& plot, WebForm& form4, PageLessons lessons)
+    : extras_(
+          plot,
+          [&form4] {
+              const WebDrawing& drawing = form4.Drawing();
+              return PageDrawing{drawing.ClientWidth(), drawing.ClientHeight(), drawing.Scale(),
+                                 page_colours::kWindowText, page_colours::kWindow};
+          },
+          std::move(lessons), [] { catena_extras_changed(); }) {
+    Made() = &extras_;
+    catena_extras_attach();
+}
+
+WebPlotExtras::~WebPlotExtras() {
+    Made() = nullptr;
+}
+
+PageExtras* WebPlotExtras::Current() {
+    return Made();
+}
+
+}  // namespace catena
