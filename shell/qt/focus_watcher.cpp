@@ -9,17 +9,17 @@
 
 namespace catena {
 
-FocusWatcher::FocusWatcher(ActivationTracker& tracker,
+FocusWatcher::FocusWatcher(RunningProgram& program,
                            std::function<std::optional<FormId>(const QWindow*)> form_of)
-    : tracker_(tracker), form_of_(std::move(form_of)) {
+    : program_(program), form_of_(std::move(form_of)) {
     settling_.setSingleShot(true);
     settling_.setInterval(kSettlingMilliseconds);
-    connect(&settling_, &QTimer::timeout, this, [this] { tracker_.Settled(); });
+    connect(&settling_, &QTimer::timeout, this, [this] { program_.FocusSettled(); });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FocusWatcher::FocusWindowChanged);
 }
 
 void FocusWatcher::FocusWindowChanged(QWindow* window) {
-    tracker_.FocusMoved(window ? form_of_(window) : std::nullopt);
+    program_.FocusMoved(window ? form_of_(window) : std::nullopt);
     settling_.start();
 }
 

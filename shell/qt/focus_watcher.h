@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Feeds the program's focus changes to the activation tracker, and tells it when the focus has
+// Feeds the program's focus changes to the running program, and tells it when the focus has
 // settled: windows shown one right after another make the focus bounce between them for a few
 // milliseconds, and only where it comes to rest counts.
 #pragma once
@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "shell/qt/activation_tracker.h"
+#include "shell/program/running_program.h"
 
 namespace catena {
 
@@ -24,13 +24,13 @@ class FocusWatcher : public QObject {
     static constexpr int kSettlingMilliseconds = 150;
 
     // form_of names the form whose window that is, or nothing for any other window.
-    FocusWatcher(ActivationTracker& tracker,
+    FocusWatcher(RunningProgram& program,
                  std::function<std::optional<FormId>(const QWindow*)> form_of);
 
   private:
     void FocusWindowChanged(QWindow* window);
 
-    ActivationTracker& tracker_;
+    RunningProgram& program_;
     std::function<std::optional<FormId>(const QWindow*)> form_of_;
     QTimer settling_;
 };

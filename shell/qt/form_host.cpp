@@ -4,6 +4,8 @@
 
 #include "shell/qt/form_host.h"
 
+#include <QTimer>
+#include <QWindow>
 #include <string>
 #include <utility>
 
@@ -30,6 +32,24 @@ void FormHost::Wire(FormEvents events) {
                          [this, handler = std::move(handler)] { gate_.Run(handler); });
     }
     activate_ = std::move(events.activate);
+}
+
+void FormHost::WhenOnScreen(std::function<void()> ready) {
+    const QWindow* handle = window_->windowHandle();
+    if (handle && handle->isExposed()) {
+        ready();
+        return;
+    }
+    // Whichever comes first calls it; the other finds it gone.
+    auto once = std::make_shared<std::function<void()>>(std::move(ready));
+    const auto call = [once] {
+        if (*once) {
+            std::exchange(*once, nullptr)();
+        }
+    };
+    QObject::connect(window_.get(), &FormWindow::Exposed, window_.get(), call,
+                     Qt::SingleShotConnection);
+    QTimer::singleShot(kLongestWaitForScreenMilliseconds, window_.get(), call);
 }
 
 }  // namespace catena

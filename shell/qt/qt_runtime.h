@@ -12,18 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "shell/program/navigator.h"
 #include "shell/qt/form_window.h"
 #include "shell/runtime.h"
 
 namespace catena {
-
-// What a form asks of the program as a whole.
-class Navigator {
-  public:
-    virtual ~Navigator() = default;
-    virtual void Show(FormId form) = 0;
-    virtual void End() = 0;
-};
 
 class QtRuntime final : public Runtime {
   public:

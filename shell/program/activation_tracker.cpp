@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/qt/activation_tracker.h"
+#include "shell/program/activation_tracker.h"
 
 namespace catena {
 

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Which sequences of shows, focus changes and settled pauses activate which forms.
-#include "shell/qt/activation_tracker.h"
+#include "shell/program/activation_tracker.h"
 
 #include <gtest/gtest.h>
 

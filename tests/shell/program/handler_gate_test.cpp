@@ -4,7 +4,7 @@
 
 // The order in which handlers run: a user's event at once, a posted activation on a later turn
 // of the event loop and never inside another handler, nothing after End.
-#include "shell/qt/handler_gate.h"
+#include "shell/program/handler_gate.h"
 
 #include <gtest/gtest.h>
 

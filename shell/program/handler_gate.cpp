@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/qt/handler_gate.h"
+#include "shell/program/handler_gate.h"
 
 #include <utility>
 
