@@ -40,7 +40,7 @@ std::string AccessibleName(const FormLayout& layout, const ControlSpec& control)
     if (!control.accessible_name.empty()) {
         return std::string(control.accessible_name);
     }
-    if (control.kind == ControlKind::CommandButton) {
+    if (control.kind == ControlKind::CommandButton || control.kind == ControlKind::Frame) {
         return Simplified(control.caption);
     }
     return {};

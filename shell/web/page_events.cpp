@@ -55,6 +55,12 @@ EMSCRIPTEN_KEEPALIVE void catena_frame() {
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void catena_timer_fired(int number) {
+    if (catena::listener && number >= 0) {
+        catena::listener->TimerFired(static_cast<std::uint32_t>(number));
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE void catena_resized() {
     if (catena::listener) {
         catena::listener->Resized();

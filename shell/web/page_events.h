@@ -6,6 +6,7 @@
 // to the one listener that the program sets.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "shell/runtime.h"
@@ -25,6 +26,8 @@ class PageListener {
     virtual void Frame() = 0;
     // The page changed its size or its pixel ratio.
     virtual void Resized() = 0;
+    // The page's timer of that number, set by catena_page_later, has run out.
+    virtual void TimerFired(std::uint32_t number) = 0;
 };
 
 // The listener to which the page's events go from now on; none drops them.

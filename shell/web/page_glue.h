@@ -27,6 +27,11 @@ void catena_page_control(int form, int control, int kind, const char* name, std:
                          std::size_t family_length, double font_pixels, int bold, int fore,
                          int back, int minimum, int maximum, int value, const char* label,
                          std::size_t label_length);
+// The width that a label's or button's caption has for its lines, and how wide a text is in
+// that control's font, both in CSS pixels; the caption shown, its lines broken by '\n'.
+double catena_page_caption_room(int form, int control);
+double catena_page_text_width(int form, int control, const char* text, std::size_t text_length);
+void catena_page_set_caption(int form, int control, const char* text, std::size_t text_length);
 // A run of text of the title document, on its line (counted from 0), starting its line's
 // indent (CSS pixels) when it is the line's first.
 void catena_page_document(int form, int control, double margin, const char* family,
@@ -57,6 +62,9 @@ void catena_page_put_pixels(int form, const std::uint8_t* pixels, int width, int
                             int top, int right, int bottom);
 // Asks for one animation frame, at which the page calls catena_frame.
 void catena_page_request_frame();
+// Calls catena_timer_fired with that number after that many milliseconds, from the page's own
+// event loop.
+void catena_page_later(int number, double milliseconds);
 
 // The modal message box: returns once the user has closed it (the caller is suspended meanwhile
 // by Asyncify, which is told of this import by name).

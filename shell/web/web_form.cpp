@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/caption_wrapping.h"
 #include "shell/web/accessible_names.h"
 #include "shell/web/page_colours.h"
 #include "shell/web/page_glue.h"
@@ -76,6 +77,9 @@ void WebForm::Build(const TitleDocument* document) {
                             family.data(), family.size(), PointsToCssPixels(points),
                             design.font.bold ? 1 : 0, Packed(design.fore_colour), Packed(back),
                             design.min, design.max, design.value, name.data(), name.size());
+        if (design.kind == ControlKind::Label || design.kind == ControlKind::CommandButton) {
+            WrapCaption(number);
+        }
         if (design.kind == ControlKind::DocumentContainer && document) {
             const std::string_view doc_family = StandIn(document->font.family);
             catena_page_document(Number(), number, document->page_margin / kTwipsPerCssPixel,
@@ -96,6 +100,19 @@ void WebForm::Build(const TitleDocument* document) {
         }
     }
     SetTabOrder();
+}
+
+void WebForm::WrapCaption(int control) {
+    // Captions are wrapped once the control has its font and size, in the page's fonts.
+    const std::string_view caption = Spec(control).caption;
+    const auto width_of = [this, control](std::string_view text) {
+        return catena_page_text_width(Number(), control, text.data(), text.size());
+    };
+    const std::string lines =
+        catena::WrapCaption(caption, width_of, catena_page_caption_room(Number(), control));
+    if (lines != caption) {
+        catena_page_set_caption(Number(), control, lines.data(), lines.size());
+    }
 }
 
 void WebForm::SetTabOrder() {

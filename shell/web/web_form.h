@@ -40,6 +40,7 @@ class WebForm {
 
   private:
     void Build(const TitleDocument* document);
+    void WrapCaption(int control);
     void SetTabOrder();
 
     FormId id_;

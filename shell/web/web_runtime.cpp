@@ -13,8 +13,7 @@
 
 namespace catena {
 
-WebRuntime::WebRuntime(WebForm& form, std::function<void(FormId)> show, std::function<void()> end)
-    : form_(form), show_(std::move(show)), end_(std::move(end)) {}
+WebRuntime::WebRuntime(WebForm& form, Navigator& navigator) : form_(form), navigator_(navigator) {}
 
 void WebRuntime::RunClick(std::string_view button, const std::function<void()>& handler) {
     // A handler may run inside another's message box; the outer button is pressed again after.
@@ -100,11 +99,11 @@ void WebRuntime::MsgBox(std::string_view text) {
 }
 
 void WebRuntime::Show(FormId form) {
-    show_(form);
+    navigator_.Show(form);
 }
 
 void WebRuntime::End() {
-    end_();
+    navigator_.End();
 }
 
 }  // namespace catena

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/program/navigator.h"
 #include "shell/runtime.h"
 #include "shell/web/web_form.h"
 
@@ -19,7 +20,7 @@ namespace catena {
 
 class WebRuntime final : public Runtime {
   public:
-    WebRuntime(WebForm& form, std::function<void(FormId)> show, std::function<void()> end);
+    WebRuntime(WebForm& form, Navigator& navigator);
 
     // Runs a button's click handler; the button's Value is true meanwhile.
     void RunClick(std::string_view button, const std::function<void()>& handler);
@@ -48,8 +49,7 @@ class WebRuntime final : public Runtime {
 
   private:
     WebForm& form_;
-    std::function<void(FormId)> show_;
-    std::function<void()> end_;
+    Navigator& navigator_;
     std::string pressed_button_;
 };
 

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "plot/legend_rows.h"
 #include "plot/step_figure.h"
 #include "shell/qt/plot_actions.h"
 #include "shell/svg_drawing.h"
@@ -63,6 +64,12 @@ const std::array<ExplorerKey, 8> kExplorerKeys{{
 bool Pressed(const char* shortcut, const KeyPress& press) {
     const auto chord = ParseKeyChord(shortcut);
     return chord && Matches(*chord, press);
+}
+
+std::string Hex(Colour c) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
+    return text;
 }
 
 }  // namespace
@@ -233,6 +240,17 @@ std::string PageExtras::Svg(bool white) const {
                         .basis_height = basis_h,
                         .look = {drawing.foreground, white ? kWhite : drawing.background},
                         .figure = figure ? &*figure : nullptr});
+}
+
+std::string PageExtras::LegendJson() const {
+    json rows = json::array();
+    for (const PassLegendRow& row : PassRows(plot_.Summaries())) {
+        rows.push_back({{"points", Hex(row.points)}, {"curve", Hex(row.curve)}, {"cells", row.cells}});
+    }
+    return json{{"headings", kLegendHeadings},
+                {"rows", rows},
+                {"text", PassLegendText(plot_.Summaries())}}
+        .dump();
 }
 
 std::variant<std::vector<char>, std::string> PageExtras::SaveLesson(const std::string& name) {

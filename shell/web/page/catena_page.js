@@ -326,6 +326,32 @@ mergeInto(LibraryManager.library, {
     (parent >= 0 ? record.controls[parent] : record.element).appendChild(element);
   },
 
+  catena_page_caption_room__deps: ['$CatenaPage'],
+  catena_page_caption_room: function(form, control) {
+    // From the style, which a hidden form has too.
+    var element = CatenaPage.forms[form].controls[control];
+    var style = getComputedStyle(element);
+    return parseFloat(element.style.width) - parseFloat(style.paddingLeft) -
+        parseFloat(style.paddingRight) - parseFloat(style.borderLeftWidth) -
+        parseFloat(style.borderRightWidth);
+  },
+
+  catena_page_text_width__deps: ['$CatenaPage'],
+  catena_page_text_width: function(form, control, text, textLength) {
+    var style = getComputedStyle(CatenaPage.forms[form].controls[control]);
+    if (!CatenaPage.measure) {
+      CatenaPage.measure = document.createElement('canvas').getContext('2d');
+    }
+    CatenaPage.measure.font = style.fontWeight + ' ' + style.fontSize + ' ' + style.fontFamily;
+    return CatenaPage.measure.measureText(CatenaPage.text(text, textLength)).width;
+  },
+
+  catena_page_set_caption__deps: ['$CatenaPage'],
+  catena_page_set_caption: function(form, control, text, textLength) {
+    var element = CatenaPage.forms[form].controls[control];
+    (element.querySelector('span') || element).textContent = CatenaPage.text(text, textLength);
+  },
+
   catena_page_document__deps: ['$CatenaPage'],
   catena_page_document: function(form, control, margin, family, familyLength, fontPixels) {
     var element = CatenaPage.forms[form].controls[control];
@@ -473,6 +499,10 @@ mergeInto(LibraryManager.library, {
       CatenaPage.frameAsked = false;
       Module['_catena_frame']();
     });
+  },
+
+  catena_page_later: function(number, milliseconds) {
+    setTimeout(function() { Module['_catena_timer_fired'](number); }, milliseconds);
   },
 
   // The handler that asked waits, suspended by Asyncify, until the box is closed by its OK,

@@ -200,6 +200,25 @@ TEST(PageExtras, PictureAndSvgHoldTheDrawingAndTheFigure) {
     EXPECT_NE(explored.find("Passo 1 di 181"), std::string::npos);
 }
 
+// The legend's rows are the program's, a row for each pass, with its colours; its text is the
+// desktop's copy.
+TEST(PageExtras, LegendHasARowForEachPass) {
+    PagePlot page;
+    page.plot.Click("Command4");
+    PageExtras extras = page.Extras();
+    const json legend = json::parse(extras.LegendJson());
+    ASSERT_EQ(legend["headings"].size(), 16U);
+    EXPECT_EQ(legend["headings"][0], "Passata");
+    EXPECT_EQ(legend["headings"][15], "Esito");
+    ASSERT_EQ(legend["rows"].size(), 2U);
+    EXPECT_EQ(legend["rows"][1]["cells"][0], "2");
+    EXPECT_EQ(legend["rows"][1]["cells"][13], "primo livello");
+    EXPECT_EQ(legend["rows"][0]["points"].get<std::string>().size(), 7U);
+    const std::string text = legend["text"];
+    EXPECT_EQ(text.substr(0, 16), "Passata\tColori (");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+}
+
 class Lessons : public ::testing::Test {
   protected:
     void SetUp() override {

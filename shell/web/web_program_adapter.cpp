@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/web/web_program_adapter.h"
+
+#include <emscripten/emscripten.h>
+
+#include <utility>
+
+#include "shell/web/page_colours.h"
+#include "shell/web/page_glue.h"
+
+namespace catena {
+
+WebProgramAdapter::WebProgramAdapter() {
+    catena_page_colours(page_colours::Packed(page_colours::kWindow),
+                        page_colours::Packed(page_colours::kWindowText),
+                        page_colours::Packed(page_colours::kDark),
+                        page_colours::Packed(page_colours::kHighlightedText));
+}
+
+WebProgramAdapter::~WebProgramAdapter() {
+    ListenToPage(nullptr);
+}
+
+void WebProgramAdapter::Run(RunningProgram& program) {
+    program_ = &program;
+    ListenToPage(this);
+    program.Start();
+}
+
+void WebProgramAdapter::After(double milliseconds, std::function<void()> function) {
+    const std::uint32_t number = next_scheduled_++;
+    scheduled_.emplace(number, std::move(function));
+    catena_page_later(static_cast<int>(number), milliseconds);
+}
+
+void WebProgramAdapter::TimerFired(std::uint32_t number) {
+    const auto found = scheduled_.find(number);
+    if (found == scheduled_.end()) {
+        return;
+    }
+    const std::function<void()> function = std::move(found->second);
+    scheduled_.erase(found);
+    function();
+}
+
+std::unique_ptr<FormSite> WebProgramAdapter::Open(FormId form, const FormLayout& layout,
+                                                  const TitleDocument* document,
+                                                  Navigator& navigator, HandlerGate& gate) {
+    auto site = std::make_unique<WebFormSite>(form, layout, document, navigator, gate);
+    sites_[static_cast<std::size_t>(form)] = site.get();
+    return site;
+}
+
+void WebProgramAdapter::Quit() {
+    ListenToPage(nullptr);
+    catena_page_ended();
+}
+
+void WebProgramAdapter::PlotWindowMade(PlotWindow& plot, FormSite& site) {
+    for (const PlotWindowHook& hook : plot_window_hooks_) {
+        hook(plot, *Site(FormId::Form4));
+    }
+    static_cast<void>(site);
+}
+
+void WebProgramAdapter::Clicked(FormId form, int control) {
+    if (WebFormSite* site = Site(form); site && site->Form().HasControlNumber(control)) {
+        site->Clicked(control);
+    }
+}
+
+void WebProgramAdapter::Changed(FormId form, int control) {
+    if (WebFormSite* site = Site(form); site && site->Form().HasControlNumber(control)) {
+        site->Changed(control);
+    }
+}
+
+void WebProgramAdapter::FocusMoved(std::optional<FormId> form) {
+    if (!program_) {
+        return;
+    }
+    program_->FocusMoved(form);
+    // Forms shown one right after another make the focus bounce between them; only where it
+    // comes to rest counts.
+    const std::uint64_t move = ++focus_moves_;
+    After(kSettlingMilliseconds, [this, move] {
+        if (move == focus_moves_ && program_) {
+            program_->FocusSettled();
+        }
+    });
+}
+
+void WebProgramAdapter::Frame() {
+    for (WebFormSite* site : sites_) {
+        if (site) {
+            site->Frame();
+        }
+    }
+}
+
+void WebProgramAdapter::Resized() {
+    for (WebFormSite* site : sites_) {
+        if (site) {
+            site->Resized();
+        }
+    }
+}
+
+}  // namespace catena
