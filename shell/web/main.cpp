@@ -7,11 +7,13 @@
 #include <emscripten/emscripten.h>
 
 #include "shell/program/running_program.h"
+#include "shell/web/extras/web_plot_extras.h"
 #include "shell/web/web_program_adapter.h"
 
 int main() {
     static catena::WebProgramAdapter adapter;
     static catena::RunningProgram program(adapter);
+    catena::InstallPlotExtras(adapter, program);
     adapter.Run(program);
     emscripten_exit_with_live_runtime();
 }

@@ -8,7 +8,8 @@
 set(extras ${CMAKE_CURRENT_LIST_DIR})
 add_library(catena_web_plot_extras OBJECT ${extras}/web_plot_extras.cpp
                                           ${extras}/extras_exports.cpp)
-target_link_libraries(catena_web_plot_extras PUBLIC catena_web_extras catena_web_adapter)
+target_link_libraries(catena_web_plot_extras PUBLIC catena_web_extras catena_web_adapter
+                      catena_running_program)
 target_link_libraries(catena-web PRIVATE catena_web_plot_extras)
 
 set(extras_scripts ${extras}/figure_painter.js ${extras}/plot_extras.js)

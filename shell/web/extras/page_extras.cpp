@@ -97,8 +97,7 @@ PageExtras::PageExtras(PlotWindow& plot, std::function<PageDrawing()> drawing, P
       lessons_(std::move(lessons)),
       changed_(std::move(changed)),
       explorer_(plot, [this] { changed_(); }),
-      follower_(std::make_unique<Follower>(plot, changed_)),
-      printed_title_(kDefaultTitle) {}
+      follower_(std::make_unique<Follower>(plot, changed_)) {}
 
 PageExtras::~PageExtras() = default;
 
@@ -251,6 +250,11 @@ std::string PageExtras::LegendJson() const {
                 {"rows", rows},
                 {"text", PassLegendText(plot_.Summaries())}}
         .dump();
+}
+
+std::string PageExtras::PrintedTitle() const {
+    std::string name = lessons_.name ? lessons_.name() : std::string();
+    return name.empty() ? kDefaultTitle : name;
 }
 
 std::variant<std::vector<char>, std::string> PageExtras::SaveLesson(const std::string& name) {

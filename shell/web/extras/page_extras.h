@@ -33,11 +33,12 @@ struct PageDrawing {
     Colour background;
 };
 
-// The program's lessons: written to a file of that path, or opened from one; the Italian
-// message when that failed.
+// The program's lessons: written to a file of that path, or opened from one, the Italian
+// message when that failed; and the name of the lesson last saved or opened, empty before.
 struct PageLessons {
     std::function<std::optional<std::string>(const std::string& path)> save;
     std::function<std::optional<std::string>(const std::string& path)> open;
+    std::function<std::string()> name;
 };
 
 // Where a key was pressed in the plot window: a text field keeps the keys it types and moves
@@ -96,8 +97,7 @@ class PageExtras final {
     // was refused, and then nothing changed.
     std::optional<std::string> OpenLesson(const std::string& name, std::string_view bytes);
     // The printed page's title: the name of the lesson last saved or opened, else "Catena".
-    const std::string& PrintedTitle() const { return printed_title_; }
-    void LessonNamed(const std::string& name) { printed_title_ = name; }
+    std::string PrintedTitle() const;
 
   private:
     class Follower;
@@ -109,7 +109,6 @@ class PageExtras final {
     StepExplorer explorer_;
     std::unique_ptr<Follower> follower_;
     TouchGesture gesture_;
-    std::string printed_title_;
 };
 
 }  // namespace catena

@@ -6,6 +6,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <memory>
+
 #include "shell/web/page_colours.h"
 
 namespace catena {
@@ -66,6 +68,19 @@ WebPlotExtras::~WebPlotExtras() {
 
 PageExtras* WebPlotExtras::Current() {
     return Made();
+}
+
+void InstallPlotExtras(WebProgramAdapter& adapter, RunningProgram& program) {
+    adapter.OnPlotWindowMade([&adapter, &program](PlotWindow& plot, WebFormSite& site) {
+        // Made once, as the plot window is, and kept as long as the page.
+        static std::unique_ptr<WebPlotExtras> extras;
+        extras = std::make_unique<WebPlotExtras>(
+            plot, site.Form(),
+            PageLessons{
+                .save = [&program](const std::string& path) { return program.SaveLesson(path); },
+                .open = [&program](const std::string& path) { return program.OpenLesson(path); },
+                .name = [&adapter] { return adapter.LessonName(); }});
+    });
 }
 
 }  // namespace catena
