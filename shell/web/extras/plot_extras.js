@@ -949,6 +949,7 @@ const CatenaPlotExtras = (() => {
         document.addEventListener('dragover', onDragOver);
         document.addEventListener('drop', onDrop);
         window.addEventListener('resize', () => paintExplorer());
+        form4().dataset.extras = 'on';
         window.addEventListener('afterprint', () => {
             document.getElementById('PrintedDrawing')?.remove();
         });

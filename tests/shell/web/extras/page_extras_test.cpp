@@ -64,7 +64,8 @@ struct PagePlot {
                     opened_into->AdoptDrawing(std::get<Lesson>(opened).drawing);
                 }
                 return std::nullopt;
-            }};
+            },
+            .name = [this] { return lesson_name; }};
         return PageExtras(
             plot.window,
             [this] {
@@ -76,6 +77,7 @@ struct PagePlot {
     ExplorerPlot plot;
     UserScale scale;
     int changes = 0;
+    std::string lesson_name;
 };
 
 TEST(PageExtras, MenuHasTheDesktopsEntriesAndShortcuts) {
@@ -217,6 +219,15 @@ TEST(PageExtras, LegendHasARowForEachPass) {
     const std::string text = legend["text"];
     EXPECT_EQ(text.substr(0, 16), "Passata\tColori (");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+}
+
+// The printed title is the lesson's name once there is one.
+TEST(PageExtras, PrintedTitleIsTheLessonsName) {
+    PagePlot page;
+    PageExtras extras = page.Extras();
+    EXPECT_EQ(extras.PrintedTitle(), "Catena");
+    page.lesson_name = "cicloidi";
+    EXPECT_EQ(extras.PrintedTitle(), "cicloidi");
 }
 
 class Lessons : public ::testing::Test {
