@@ -4,25 +4,13 @@
 
 #include "shell/qt/drawing_description.h"
 
-#include <QStringList>
-
-#include "shell/qt/pass_legend.h"
+#include "plot/legend_rows.h"
+#include "shell/qt/qt_text.h"
 
 namespace catena {
 
 QString DrawingDescription(const std::vector<PassSummary>& summaries) {
-    const auto count = static_cast<int>(summaries.size());
-    if (count == 0) {
-        return "Nessuna passata";
-    }
-    const QString passes = count == 1 ? QString("1 passata") : QString("%1 passate").arg(count);
-    const QStringList headings = LegendHeadings();
-    const QStringList cells = MakeLegendRow(summaries.back(), count).cells;
-    QStringList told;
-    for (qsizetype i = 0; i < headings.size() && i < cells.size(); ++i) {
-        told << headings[i] + ": " + cells[i];
-    }
-    return passes + ". L'ultima: " + told.join("; ");
+    return ToQString(PassesDescription(summaries));
 }
 
 DrawingDescriber::DrawingDescriber(DrawingSurface& surface, PlotWindow& plot)

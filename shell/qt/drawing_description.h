@@ -9,13 +9,12 @@
 #include <QString>
 #include <vector>
 
+#include "plot/legend_rows.h"
 #include "plot/pass_observer.h"
 #include "plot/plot_window.h"
 #include "shell/qt/drawing_surface.h"
 
 namespace catena {
-
-inline constexpr const char* kDrawingAccessibleName = "Disegno";
 
 // How many passes the drawing holds, and the last one's cells under the legend's headings.
 QString DrawingDescription(const std::vector<PassSummary>& summaries);

@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The legend of the passes on the drawing, as text: one row for each pass since the drawing was
-// last erased, with its colours, the inputs that it read, its line mode and the calibration's
-// factor, numbers written as the program writes them. The legend window, its copy as text and
-// the printed page all take their rows from here.
+// The legend of the passes on the drawing in Qt's types, for the legend window, its copy as
+// text, the printed page and the description read aloud; the texts are made in
+// plot/legend_rows.h.
 #pragma once
 
 #include <QColor>
@@ -17,8 +16,6 @@
 
 namespace catena {
 
-// Every text that shows a pass (the legend window, its copy, the printed page, a description
-// read aloud) is made here, from its summary.
 struct LegendRow {
     QColor points;      // A, B and C, as most of the pass's steps drew them
     QColor curve;       // T, likewise

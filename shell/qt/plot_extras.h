@@ -18,7 +18,7 @@
 #include "plot/plot_window.h"
 #include "shell/qt/form_window.h"
 #include "shell/qt/legend_window.h"
-#include "shell/qt/plot_actions.h"
+#include "shell/program/plot_actions.h"
 #include "shell/qt/print_drawing.h"
 
 namespace catena {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "shell/qt/pass_animation.h"
-#include "shell/qt/plot_actions.h"
+#include "shell/program/plot_actions.h"
 
 namespace catena {
 namespace {

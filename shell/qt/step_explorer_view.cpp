@@ -5,44 +5,36 @@
 #include "shell/qt/step_explorer_view.h"
 
 #include <QMouseEvent>
-#include <QStringList>
 #include <QWheelEvent>
-#include <array>
 
 #include "plot/step_figure.h"
-#include "shell/qt/plot_actions.h"
+#include "shell/program/plot_actions.h"
 #include "shell/qt/step_overlay.h"
 
 namespace catena {
 namespace {
 
-// A notch of an ordinary mouse wheel, in eighths of a degree.
-constexpr int kWheelNotch = 120;
-
-struct ExplorerKey {
-    QKeySequence key;
-    void (*act)(StepExplorer&);
-    bool repeats;  // held down, it goes on
-};
-
-const std::array<ExplorerKey, 8> kExplorerKeys{{
-    {QKeySequence(Qt::Key_Left), [](StepExplorer& e) { e.MoveBy(-1); }, true},
-    {QKeySequence(Qt::Key_Right), [](StepExplorer& e) { e.MoveBy(1); }, true},
-    {QKeySequence(Qt::Key_PageUp), [](StepExplorer& e) { e.MoveBy(-10); }, true},
-    {QKeySequence(Qt::Key_PageDown), [](StepExplorer& e) { e.MoveBy(10); }, true},
-    {QKeySequence(Qt::Key_Home), [](StepExplorer& e) { e.First(); }, false},
-    {QKeySequence(Qt::Key_End), [](StepExplorer& e) { e.Last(); }, false},
-    {QKeySequence(Qt::Key_Space), [](StepExplorer& e) { e.PlayOrPause(); }, false},
-    {QKeySequence(Qt::Key_Escape), [](StepExplorer& e) { e.TurnOff(); }, false},
-}};
-
-// The caption's lines as one text, as assistive tools read it.
-QString CaptionText(const PassRecord& pass, int step) {
-    QStringList lines;
-    for (const std::string& line : FigureOfStep(pass, step).caption) {
-        lines << QString::fromStdString(line);
+// The keys of the explorer's rules, on the desktop.
+QKeySequence KeyOf(ExplorerKey key) {
+    switch (key) {
+        case ExplorerKey::Left:
+            return QKeySequence(Qt::Key_Left);
+        case ExplorerKey::Right:
+            return QKeySequence(Qt::Key_Right);
+        case ExplorerKey::PageUp:
+            return QKeySequence(Qt::Key_PageUp);
+        case ExplorerKey::PageDown:
+            return QKeySequence(Qt::Key_PageDown);
+        case ExplorerKey::Home:
+            return QKeySequence(Qt::Key_Home);
+        case ExplorerKey::End:
+            return QKeySequence(Qt::Key_End);
+        case ExplorerKey::Space:
+            return QKeySequence(Qt::Key_Space);
+        case ExplorerKey::Escape:
+            return QKeySequence(Qt::Key_Escape);
     }
-    return lines.join(". ");
+    return {};
 }
 
 }  // namespace
@@ -61,11 +53,11 @@ StepExplorerView::StepExplorerView(FormWindow& window, PlotWindow& plot)
 
     // Shortcuts give way to a focused text field for the keys that it uses, so typing works
     // as before; they take the keys from the buttons, where Space would press one.
-    for (const ExplorerKey& key : kExplorerKeys) {
-        auto shortcut = std::make_unique<QShortcut>(key.key, &window_);
-        shortcut->setAutoRepeat(key.repeats);
+    for (const ExplorerKeyRule& rule : kExplorerKeys) {
+        auto shortcut = std::make_unique<QShortcut>(KeyOf(rule.key), &window_);
+        shortcut->setAutoRepeat(rule.repeats);
         connect(shortcut.get(), &QShortcut::activated, this,
-                [this, act = key.act] { act(explorer_); });
+                [this, act = rule.act] { act(explorer_); });
         keys_.push_back(std::move(shortcut));
     }
 
@@ -84,28 +76,29 @@ StepExplorerView::~StepExplorerView() {
 }
 
 void StepExplorerView::Follow() {
-    const bool on = explorer_.On();
-    action_.setEnabled(on || explorer_.Available());
-    action_.setChecked(on);
+    const ExplorerShown shown = ShownBy(explorer_);
+    action_.setEnabled(shown.action_enabled);
+    action_.setChecked(shown.action_checked);
     for (const auto& key : keys_) {
-        key->setEnabled(on);
+        key->setEnabled(shown.keys_enabled);
     }
-    if (explorer_.Playing() && !player_.isActive()) {
+    if (shown.playing && !player_.isActive()) {
         player_.start();
-    } else if (!explorer_.Playing()) {
+    } else if (!shown.playing) {
         player_.stop();
     }
-    if (!on) {
-        wheel_angle_ = 0;
+    if (!explorer_.On()) {
+        wheel_.Reset();
     }
-    const std::optional<int> step = on ? std::optional<int>(explorer_.Step()) : std::nullopt;
+    const std::optional<int> step = shown.step;
     if (step != shown_step_) {
         shown_step_ = step;
         window_.Surface().SetOverlay(
             Overlay(), step ? std::optional(PlacedFigure{FigureOfStep(explorer_.Pass(), *step),
                                                          explorer_.Pass().origin})
                             : std::nullopt);
-        caption_->SetText(step ? CaptionText(explorer_.Pass(), *step) : QString());
+        caption_->SetText(step ? QString::fromStdString(StepCaptionText(explorer_.Pass(), *step))
+                               : QString());
     }
 }
 
@@ -134,11 +127,7 @@ bool StepExplorerView::Wheel(const QWheelEvent& event) {
     if (window_.Surface().childAt(event.position().toPoint())) {
         return false;
     }
-    // Turned away from the user, back one step; towards the user, on one.
-    wheel_angle_ += event.angleDelta().y();
-    const int notches = wheel_angle_ / kWheelNotch;
-    wheel_angle_ -= notches * kWheelNotch;
-    explorer_.MoveBy(-notches);
+    wheel_.Turn(explorer_, event.angleDelta().y());
     return true;
 }
 
@@ -147,11 +136,8 @@ bool StepExplorerView::Press(const QMouseEvent& event) {
     if (event.button() != Qt::LeftButton || surface.childAt(event.position().toPoint())) {
         return false;
     }
-    const UserScale& scale = surface.Scale();
     const QPointF at = event.position();
-    return explorer_.ChooseNearestT(
-        at.x() / scale.pixels_per_unit_x, at.y() / scale.pixels_per_unit_y,
-        {scale.pixels_per_unit_x, scale.pixels_per_unit_y}, kClickReach);
+    return ChooseStepAt(explorer_, at.x(), at.y(), surface.Scale());
 }
 
 }  // namespace catena

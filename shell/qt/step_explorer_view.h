@@ -19,6 +19,7 @@
 
 #include "plot/plot_window.h"
 #include "plot/step_explorer.h"
+#include "shell/program/explorer_controls.h"
 #include "shell/qt/accessible_objects.h"
 #include "shell/qt/drawing_export.h"
 #include "shell/qt/form_window.h"
@@ -29,10 +30,8 @@ class StepExplorerView final : public QObject {
     Q_OBJECT
 
   public:
-    // About 30 steps a second.
-    static constexpr int kPlayIntervalMilliseconds = 33;
-    // How near a click must come to a point T of the pass, in logical pixels.
-    static constexpr double kClickReach = 8;
+    static constexpr int kPlayIntervalMilliseconds = kExplorerPlayIntervalMilliseconds;
+    static constexpr double kClickReach = kExplorerClickReach;
 
     // The window must outlive the view.
     StepExplorerView(FormWindow& window, PlotWindow& plot);
@@ -61,7 +60,7 @@ class StepExplorerView final : public QObject {
     std::vector<std::unique_ptr<QShortcut>> keys_;
     QTimer player_;
     std::optional<int> shown_step_;  // the step whose figure the surface shows
-    int wheel_angle_ = 0;            // eighths of a degree not yet turned into steps
+    ExplorerWheel wheel_;
     // The shown step's caption for assistive tools, on the drawing surface.
     QPointer<StepCaption> caption_;
 };

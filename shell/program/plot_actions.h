@@ -2,15 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The plot window's own actions beside its designed buttons: each one's text, as the context
-// menu of the drawing shows it, and its shortcut on the plot window. Each is written here once.
+// The plot window's own actions beside its designed buttons, in every adapter: each one's text, as
+// the context menu of the drawing shows it, and its shortcut on the plot window. Each is written
+// here once.
 #pragma once
 
 namespace catena {
 
 struct PlotActionDesign {
     const char* text;
-    const char* shortcut;  // QKeySequence's portable text
+    const char* shortcut;  // as Qt's QKeySequence writes it in its portable text
 };
 
 inline constexpr PlotActionDesign kCopyDrawing{"Copia il disegno", "Ctrl+Shift+C"};
