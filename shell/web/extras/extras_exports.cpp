@@ -12,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "shell/program/explorer_controls.h"
 #include "shell/web/extras/figure_json.h"
 #include "shell/web/extras/web_plot_extras.h"
 
@@ -85,12 +86,24 @@ EMSCRIPTEN_KEEPALIVE int catena_extras_run(const char* action) {
     return Extras() && Extras()->Run(action);
 }
 
-// phase: 0 down, 1 move, 2 up, 3 held, 4 cancelled.
-EMSCRIPTEN_KEEPALIVE char* catena_extras_pointer(int phase, double x, double y, double ms) {
+// phase: 0 down, 1 move, 2 up, 3 held, 4 cancelled; finger for a touch or a pen.
+EMSCRIPTEN_KEEPALIVE char* catena_extras_pointer(int phase, double x, double y, double ms,
+                                                 int finger) {
     if (!Extras() || phase < 0 || phase > 4) {
         return Copied("");
     }
-    return Copied(Extras()->Pointer(static_cast<catena::PointerPhase>(phase), x, y, ms));
+    return Copied(
+        Extras()->Pointer(static_cast<catena::PointerPhase>(phase), x, y, ms, finger != 0));
+}
+
+EMSCRIPTEN_KEEPALIVE void catena_extras_wheel(int angle) {
+    if (Extras()) {
+        Extras()->Wheel(angle);
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE int catena_extras_play_interval() {
+    return catena::kExplorerPlayIntervalMilliseconds;
 }
 
 EMSCRIPTEN_KEEPALIVE int catena_extras_tick() {

@@ -13,7 +13,8 @@
 
 #include "plot/legend_rows.h"
 #include "plot/step_figure.h"
-#include "shell/qt/plot_actions.h"
+#include "shell/program/explorer_controls.h"
+#include "shell/program/plot_actions.h"
 #include "shell/svg_drawing.h"
 #include "shell/web/extras/drawing_picture.h"
 #include "shell/web/extras/figure_json.h"
@@ -44,22 +45,34 @@ constexpr std::array<MenuEntry, 7> kMenu{{
 // The keys that open the drawing's menu from the keyboard, as on the desktop.
 constexpr std::array kMenuKeys{"Shift+F10", "Menu"};
 
-struct ExplorerKey {
-    const char* key;
-    void (*act)(StepExplorer&);
-    bool typing;  // a key that a text field uses, which it keeps
+// The explorer's keys as the desktop writes them; a text field keeps those that it types and
+// moves with, not the pages' keys nor Escape.
+struct ExplorerKeyText {
+    const char* text;
+    bool typing;
 };
 
-const std::array<ExplorerKey, 8> kExplorerKeys{{
-    {"Left", [](StepExplorer& e) { e.MoveBy(-1); }, true},
-    {"Right", [](StepExplorer& e) { e.MoveBy(1); }, true},
-    {"PgUp", [](StepExplorer& e) { e.MoveBy(-10); }, false},
-    {"PgDown", [](StepExplorer& e) { e.MoveBy(10); }, false},
-    {"Home", [](StepExplorer& e) { e.First(); }, true},
-    {"End", [](StepExplorer& e) { e.Last(); }, true},
-    {"Space", [](StepExplorer& e) { e.PlayOrPause(); }, true},
-    {"Esc", [](StepExplorer& e) { e.TurnOff(); }, false},
-}};
+ExplorerKeyText TextOf(ExplorerKey key) {
+    switch (key) {
+        case ExplorerKey::Left:
+            return {"Left", true};
+        case ExplorerKey::Right:
+            return {"Right", true};
+        case ExplorerKey::PageUp:
+            return {"PgUp", false};
+        case ExplorerKey::PageDown:
+            return {"PgDown", false};
+        case ExplorerKey::Home:
+            return {"Home", true};
+        case ExplorerKey::End:
+            return {"End", true};
+        case ExplorerKey::Space:
+            return {"Space", true};
+        case ExplorerKey::Escape:
+            break;
+    }
+    return {"Esc", false};
+}
 
 bool Pressed(const char* shortcut, const KeyPress& press) {
     const auto chord = ParseKeyChord(shortcut);
@@ -96,7 +109,13 @@ PageExtras::PageExtras(PlotWindow& plot, std::function<PageDrawing()> drawing, P
       drawing_(std::move(drawing)),
       lessons_(std::move(lessons)),
       changed_(std::move(changed)),
-      explorer_(plot, [this] { changed_(); }),
+      explorer_(plot,
+                [this] {
+                    if (!explorer_.On()) {
+                        wheel_.Reset();
+                    }
+                    changed_();
+                }),
       follower_(std::make_unique<Follower>(plot, changed_)) {}
 
 PageExtras::~PageExtras() = default;
@@ -117,9 +136,10 @@ std::string PageExtras::MenuJson() const {
 
 std::string PageExtras::Key(const KeyPress& press, KeyTarget target) {
     if (explorer_.On()) {
-        for (const ExplorerKey& key : kExplorerKeys) {
-            if (!(key.typing && target == KeyTarget::TextField) && Pressed(key.key, press)) {
-                key.act(explorer_);
+        for (const ExplorerKeyRule& rule : kExplorerKeys) {
+            const ExplorerKeyText key = TextOf(rule.key);
+            if (!(key.typing && target == KeyTarget::TextField) && Pressed(key.text, press)) {
+                rule.act(explorer_);
                 return "explorer";
             }
         }
@@ -145,7 +165,8 @@ bool PageExtras::Run(const std::string& action) {
     return false;
 }
 
-std::string PageExtras::Pointer(PointerPhase phase, double x, double y, double milliseconds) {
+std::string PageExtras::Pointer(PointerPhase phase, double x, double y, double milliseconds,
+                                bool finger) {
     Gesture gesture;
     switch (phase) {
         case PointerPhase::Down:
@@ -170,17 +191,26 @@ std::string PageExtras::Pointer(PointerPhase phase, double x, double y, double m
         case GestureKind::Steps:
             explorer_.MoveBy(gesture.steps);
             break;
-        case GestureKind::Tap: {
-            const UserScale& scale = drawing_().scale;
-            explorer_.ChooseNearestT(gesture.x / scale.pixels_per_unit_x,
-                                     gesture.y / scale.pixels_per_unit_y,
-                                     {scale.pixels_per_unit_x, scale.pixels_per_unit_y}, kTapReach);
+        case GestureKind::Tap:
+            if (finger) {
+                const UserScale& scale = drawing_().scale;
+                explorer_.ChooseNearestT(
+                    gesture.x / scale.pixels_per_unit_x, gesture.y / scale.pixels_per_unit_y,
+                    {scale.pixels_per_unit_x, scale.pixels_per_unit_y}, kTapReach);
+            } else {
+                ChooseStepAt(explorer_, gesture.x, gesture.y, drawing_().scale);
+            }
             break;
-        }
         case GestureKind::None:
             break;
     }
     return {};
+}
+
+void PageExtras::Wheel(int angle) {
+    if (explorer_.On()) {
+        wheel_.Turn(explorer_, angle);
+    }
 }
 
 bool PageExtras::Tick() {
@@ -198,6 +228,7 @@ std::string PageExtras::ExplorerJson() const {
     if (explorer_.On()) {
         state["figure"] =
             json::parse(FigureJson(explorer_.Pass(), explorer_.Step(), drawing_().scale));
+        state["caption"] = StepCaptionText(explorer_.Pass(), explorer_.Step());
     }
     return state.dump();
 }
@@ -244,11 +275,11 @@ std::string PageExtras::Svg(bool white) const {
 std::string PageExtras::LegendJson() const {
     json rows = json::array();
     for (const PassLegendRow& row : PassRows(plot_.Summaries())) {
-        rows.push_back({{"points", Hex(row.points)}, {"curve", Hex(row.curve)}, {"cells", row.cells}});
+        rows.push_back(
+            {{"points", Hex(row.points)}, {"curve", Hex(row.curve)}, {"cells", row.cells}});
     }
-    return json{{"headings", kLegendHeadings},
-                {"rows", rows},
-                {"text", PassLegendText(plot_.Summaries())}}
+    return json{
+        {"headings", kLegendHeadings}, {"rows", rows}, {"text", PassLegendText(plot_.Summaries())}}
         .dump();
 }
 

@@ -19,6 +19,7 @@
 #include "plot/plot_window.h"
 #include "plot/step_explorer.h"
 #include "shell/pixel_canvas.h"
+#include "shell/program/explorer_controls.h"
 #include "shell/user_scale.h"
 #include "shell/web/extras/key_chord.h"
 #include "shell/web/extras/touch_gesture.h"
@@ -47,8 +48,8 @@ enum class KeyTarget { Other, TextField };
 
 enum class PointerPhase { Down, Move, Up, Held, Cancel };
 
-// How near a tap or a click must come to a point T of the pass to pick its step, in CSS pixels:
-// a fingertip's reach.
+// How near a finger's tap must come to a point T of the pass to pick its step, in CSS pixels: a
+// fingertip's reach; a mouse's click reaches as far as on the desktop.
 inline constexpr double kTapReach = 16;
 
 class PageExtras final {
@@ -73,13 +74,16 @@ class PageExtras final {
 
     // A pointer on the drawing, in CSS pixels of its client area: "menu" when a long press
     // asks for the menu, else "". A swipe steps the explorer and a tap picks a step while it is
-    // on.
-    std::string Pointer(PointerPhase phase, double x, double y, double milliseconds);
+    // on; a finger's (or a pen's) tap reaches further than a mouse's click.
+    std::string Pointer(PointerPhase phase, double x, double y, double milliseconds,
+                        bool finger = true);
+    // The wheel turned over the drawing, in eighths of a degree, away from the user positive.
+    void Wheel(int angle);
     // The player's next step; false once it has stopped.
     bool Tick();
     StepExplorer& Explorer() { return explorer_; }
-    // {"available": true, "on": true, "step": 0, "playing": false, "figure": {…}}, the figure
-    // only while on (figure_json.h).
+    // {"available": true, "on": true, "step": 0, "playing": false, "figure": {…}, "caption":
+    // "…"}, the figure (figure_json.h) and its caption as one text only while on.
     std::string ExplorerJson() const;
 
     // The drawing at `ratio` times its pixels; on white paper when asked, in the window's
@@ -109,6 +113,7 @@ class PageExtras final {
     StepExplorer explorer_;
     std::unique_ptr<Follower> follower_;
     TouchGesture gesture_;
+    ExplorerWheel wheel_;
 };
 
 }  // namespace catena

@@ -34,8 +34,6 @@ const CatenaPlotExtras = (() => {
     };
     const kExtensions = ['png', 'svg', 'pdf'];
     const kPngScales = [1, 2, 4];
-    // About 30 steps a second, as the desktop's player.
-    const kPlayInterval = 33;
     const kLessonType = 'application/x-catena-lesson';
 
     let M = null;  // the program's module
@@ -86,7 +84,9 @@ const CatenaPlotExtras = (() => {
         key: (e, inText) => withString(e.key, (key) => takeString(call(
             'key', key, e.ctrlKey, e.shiftKey, e.altKey, e.metaKey, inText))),
         run: (action) => withString(action, (a) => call('run', a)),
-        pointer: (phase, x, y, ms) => takeString(call('pointer', phase, x, y, ms)),
+        pointer: (phase, x, y, ms, finger = true) =>
+            takeString(call('pointer', phase, x, y, ms, finger)),
+        wheel: (angle) => call('wheel', angle),
         tick: () => call('tick'),
         explorer: () => JSON.parse(takeString(call('explorer'))),
         svg: (white) => takeString(call('svg', white)),
@@ -204,7 +204,7 @@ const CatenaPlotExtras = (() => {
                 CatenaFigurePainter.paint(ctx, look, state.figure, window.devicePixelRatio || 1);
             }
         }
-        const caption = state.figure ? state.figure.caption.join('. ') : '';
+        const caption = state.caption || '';
         if (captionRegion().textContent !== caption) {
             captionRegion().textContent = caption;
         }
@@ -217,7 +217,7 @@ const CatenaPlotExtras = (() => {
                     clearInterval(player);
                     player = null;
                 }
-            }, kPlayInterval);
+            }, call('play_interval'));
         } else if (!state.playing && player) {
             clearInterval(player);
             player = null;
@@ -840,6 +840,7 @@ const CatenaPlotExtras = (() => {
     }
 
     let pointerId = null;
+    let pointerFinger = true;
 
     function endPointer() {
         pointerId = null;
@@ -865,8 +866,9 @@ const CatenaPlotExtras = (() => {
             return;
         }
         pointerId = event.pointerId;
+        pointerFinger = event.pointerType !== 'mouse';
         const at = drawingPoint(event);
-        native.pointer(0, at.x, at.y, event.timeStamp);
+        native.pointer(0, at.x, at.y, event.timeStamp, pointerFinger);
         heldTimer = setTimeout(() => {
             if (pointerId === null) {
                 return;
@@ -883,7 +885,7 @@ const CatenaPlotExtras = (() => {
             return;
         }
         const at = drawingPoint(event);
-        native.pointer(1, at.x, at.y, event.timeStamp);
+        native.pointer(1, at.x, at.y, event.timeStamp, pointerFinger);
     }
 
     function onPointerUp(event) {
@@ -891,7 +893,7 @@ const CatenaPlotExtras = (() => {
             return;
         }
         const at = drawingPoint(event);
-        const asked = native.pointer(2, at.x, at.y, event.timeStamp);
+        const asked = native.pointer(2, at.x, at.y, event.timeStamp, pointerFinger);
         endPointer();
         if (asked === 'menu' && !menu) {
             openMenu(event.clientX, event.clientY, false);
@@ -904,6 +906,20 @@ const CatenaPlotExtras = (() => {
             native.pointer(4, 0, 0, event.timeStamp);
             endPointer();
         }
+    }
+
+    // Over the drawing, while the explorer is on: a notch of 100 pixels is the desktop's 120
+    // eighths of a degree, away from the user positive.
+    function onWheel(event) {
+        if (!form4Shown() || !form4().contains(event.target) || isControl(event.target) ||
+            !form4().dataset.explorerStep) {
+            return;
+        }
+        event.preventDefault();
+        const pixels = event.deltaMode === WheelEvent.DOM_DELTA_LINE ? event.deltaY * 100 / 3
+                     : event.deltaMode === WheelEvent.DOM_DELTA_PAGE ? event.deltaY * 100
+                                                                     : event.deltaY;
+        native.wheel(Math.round(-pixels * 1.2));
     }
 
     function isLessonDrag(event) {
@@ -946,6 +962,7 @@ const CatenaPlotExtras = (() => {
         document.addEventListener('pointermove', onPointerMove, true);
         document.addEventListener('pointerup', onPointerUp, true);
         document.addEventListener('pointercancel', onPointerCancel, true);
+        document.addEventListener('wheel', onWheel, {capture: true, passive: false});
         document.addEventListener('dragover', onDragOver);
         document.addEventListener('drop', onDrop);
         window.addEventListener('resize', () => paintExplorer());

@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -175,12 +176,62 @@ TEST(PageExtras, AFingerStepsPicksAndOpensTheMenu) {
     EXPECT_EQ(extras.Explorer().Step(), 120);
     EXPECT_EQ(json::parse(extras.ExplorerJson())["step"], 120);
 
+    // 12 pixels from the T of step 60 and more than 8 from every T: within a finger's reach,
+    // beyond a mouse's. The finger picks the nearest.
+    const PassRecord& pass = page.plot.window.LastPass();
+    const auto t_at = [&](int step) {
+        const json marks = json::parse(FigureJson(pass, step, page.scale))["marks"];
+        return std::pair{marks.back()["x"].get<double>(), marks.back()["y"].get<double>()};
+    };
+    const auto [t60x, t60y] = t_at(60);
+    std::optional<std::pair<double, double>> aside;
+    int nearest = -1;
+    for (int degrees = 0; degrees < 360 && !aside; degrees += 15) {
+        const double x = t60x + 12 * std::cos(degrees * M_PI / 180);
+        const double y = t60y + 12 * std::sin(degrees * M_PI / 180);
+        double least = 1e9;
+        for (int step = 0; step < pass.step_count; ++step) {
+            const auto [sx, sy] = t_at(step);
+            if (std::hypot(sx - x, sy - y) < least) {
+                least = std::hypot(sx - x, sy - y);
+                nearest = step;
+            }
+        }
+        if (least > 8.5) {
+            aside = std::pair{x, y};
+        }
+    }
+    ASSERT_TRUE(aside);
+    extras.Pointer(PointerPhase::Down, aside->first, aside->second, 1200, false);
+    extras.Pointer(PointerPhase::Up, aside->first, aside->second, 1250, false);
+    EXPECT_EQ(extras.Explorer().Step(), 120);
+    extras.Pointer(PointerPhase::Down, aside->first, aside->second, 1300, true);
+    extras.Pointer(PointerPhase::Up, aside->first, aside->second, 1350, true);
+    EXPECT_EQ(extras.Explorer().Step(), nearest);
+    extras.Pointer(PointerPhase::Down, tx, ty, 1400, false);
+    extras.Pointer(PointerPhase::Up, tx, ty, 1450, false);
+    EXPECT_EQ(extras.Explorer().Step(), 120);
+
     // Held still: the menu, while the finger is down.
     extras.Pointer(PointerPhase::Down, 300, 200, 2000);
     EXPECT_EQ(extras.Pointer(PointerPhase::Held, 0, 0, 2300), "");
     EXPECT_EQ(extras.Pointer(PointerPhase::Held, 0, 0, 2500), "menu");
     EXPECT_EQ(extras.Pointer(PointerPhase::Up, 300, 200, 2600), "");
     EXPECT_EQ(extras.Explorer().Step(), 120);
+}
+
+// The wheel over the drawing: a notch towards the user, a step on; nothing while off.
+TEST(PageExtras, WheelStepsWhileOn) {
+    PagePlot page;
+    PageExtras extras = page.Extras();
+    extras.Wheel(-120);
+    EXPECT_FALSE(extras.Explorer().On());
+    extras.Run("explore");
+    extras.Wheel(-240);
+    EXPECT_EQ(extras.Explorer().Step(), 2);
+    extras.Wheel(60);
+    extras.Wheel(60);
+    EXPECT_EQ(extras.Explorer().Step(), 1);
 }
 
 TEST(PageExtras, PictureAndSvgHoldTheDrawingAndTheFigure) {
