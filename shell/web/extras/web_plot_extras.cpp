@@ -19,32 +19,36 @@ PageExtras*& Made() {
 }
 
 // The page's script, once loaded, takes the module's exports and what it needs of the module's
-// memory and texts; it runs after the present handler.
+// memory and texts; it runs after the present handler. (JavaScript, which clang-format would
+// take for C++.)
+// clang-format off
 EM_JS(void, catena_extras_attach, (), {
-    var module = {exports : Module, heapU8 : function(){return HEAPU8; },
-        heap32: function() {
-    return HEAP32; },
+    var module = {
+        exports: Module,
+        heapU8: function() { return HEAPU8; },
+        heap32: function() { return HEAP32; },
         text: UTF8ToString,
         putText: stringToUTF8,
         textBytes: lengthBytesUTF8,
-};
-var attach = function() {
-    if (typeof CatenaPlotExtras != = 'undefined') {
-        CatenaPlotExtras.attach(module);
+    };
+    var attach = function() {
+        if (typeof CatenaPlotExtras !== 'undefined') {
+            CatenaPlotExtras.attach(module);
+        }
+    };
+    if (document.readyState === 'loading') {
+        document.addEventListener('DOMContentLoaded', attach, {once: true});
+    } else {
+        setTimeout(attach, 0);
     }
-};
-if (document.readyState == = 'loading') {
-    document.addEventListener('DOMContentLoaded', attach, {once : true});
-} else {
-    setTimeout(attach, 0);
-}
 });
 
 EM_JS(void, catena_extras_changed, (), {
-    if (typeof CatenaPlotExtras != = 'undefined') {
+    if (typeof CatenaPlotExtras !== 'undefined') {
         CatenaPlotExtras.changed();
     }
 });
+// clang-format on
 
 }  // namespace
 
