@@ -751,10 +751,15 @@ const CatenaPlotExtras = (() => {
         const sheet = document.createElement('section');
         sheet.id = 'PrintedDrawing';
         sheet.className = 'catena-printed';
+        // The title at the left of the line, the date at its right, as the desktop prints them.
         const title = document.createElement('h1');
-        const date = new Date().toLocaleDateString('it-IT', {day: 'numeric', month: 'long',
-                                                             year: 'numeric'});
-        title.textContent = `${native.printedTitle()} — ${date}`;
+        const name = document.createElement('span');
+        name.textContent = native.printedTitle();
+        const date = document.createElement('span');
+        date.textContent = new Date().toLocaleDateString('it-IT', {day: 'numeric',
+                                                                   month: 'long',
+                                                                   year: 'numeric'});
+        title.append(name, date);
         if (printedBlobUrl) {
             URL.revokeObjectURL(printedBlobUrl);
         }
@@ -984,6 +989,8 @@ const CatenaPlotExtras = (() => {
         }
     }
 
-    return {attach, changed, act, saveDrawing, saveLesson, openLessonFile, copyDrawing,
-            printDrawing, showLegend, saveTarget};
+    // What the program's explorer shows, as JSON: for those who automate the page.
+    const explorerState = () => JSON.stringify(native.explorer());
+
+    return {attach, changed, act, explorerState};
 })();

@@ -5,6 +5,7 @@
 #include "shell/web/extras/web_plot_extras.h"
 
 #include <emscripten/emscripten.h>
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -74,6 +75,9 @@ PageExtras* WebPlotExtras::Current() {
 }
 
 void InstallPlotExtras(WebProgramAdapter& adapter, RunningProgram& program) {
+    // Emscripten's C library starts with a umask of 0777: the lesson files that the program
+    // writes into the module's memory would be left unreadable.
+    umask(022);
     adapter.OnPlotWindowMade([&adapter, &program](PlotWindow& plot, WebFormSite& site) {
         // Made once, as the plot window is, and kept as long as the page.
         static std::unique_ptr<WebPlotExtras> extras;
