@@ -60,6 +60,9 @@ void catena_page_client_area(int form, double* width, double* height, double* ra
 // for that many device pixels.
 void catena_page_put_pixels(int form, const std::uint8_t* pixels, int width, int height, int left,
                             int top, int right, int bottom);
+// The drawing of the form named and described for assistive tools, as a picture.
+void catena_page_describe_drawing(int form, const char* name, std::size_t name_length,
+                                  const char* description, std::size_t description_length);
 // Asks for one animation frame, at which the page calls catena_frame.
 void catena_page_request_frame();
 // Calls catena_timer_fired with that number after that many milliseconds, from the page's own

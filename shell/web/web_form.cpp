@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/caption_wrapping.h"
-#include "shell/web/accessible_names.h"
+#include "shell/accessible_names.h"
 #include "shell/web/page_colours.h"
 #include "shell/web/page_glue.h"
 #include "shell/web/twips.h"

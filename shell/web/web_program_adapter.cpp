@@ -22,12 +22,14 @@ WebProgramAdapter::WebProgramAdapter() {
 
 WebProgramAdapter::~WebProgramAdapter() {
     ListenToPage(nullptr);
+    plot_describer_.reset();
+    program_.reset();
 }
 
-void WebProgramAdapter::Run(RunningProgram& program) {
-    program_ = &program;
+void WebProgramAdapter::Run() {
+    program_ = std::make_unique<RunningProgram>(*this);
     ListenToPage(this);
-    program.Start();
+    program_->Start();
 }
 
 void WebProgramAdapter::After(double milliseconds, std::function<void()> function) {
@@ -60,10 +62,12 @@ void WebProgramAdapter::Quit() {
 }
 
 void WebProgramAdapter::PlotWindowMade(PlotWindow& plot, FormSite& site) {
-    for (const PlotWindowHook& hook : plot_window_hooks_) {
-        hook(plot, *Site(FormId::Form4));
-    }
     static_cast<void>(site);
+    WebFormSite& plot_site = *Site(FormId::Form4);
+    plot_describer_ = std::make_unique<DrawingDescriber>(plot_site.Form(), plot);
+    for (const PlotWindowHook& hook : plot_window_hooks_) {
+        hook(plot, plot_site);
+    }
 }
 
 void WebProgramAdapter::Clicked(FormId form, int control) {

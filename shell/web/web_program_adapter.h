@@ -18,6 +18,7 @@
 
 #include "shell/program/form_site.h"
 #include "shell/program/running_program.h"
+#include "shell/web/drawing_describer.h"
 #include "shell/web/page_events.h"
 #include "shell/web/web_form_site.h"
 
@@ -33,8 +34,10 @@ class WebProgramAdapter final : public ProgramAdapter, private PageListener {
     WebProgramAdapter(const WebProgramAdapter&) = delete;
     WebProgramAdapter& operator=(const WebProgramAdapter&) = delete;
 
-    // Listens to the page from now on, for that program, which starts on the title card.
-    void Run(RunningProgram& program);
+    // Makes the running program, which starts on the title card, and listens to the page from
+    // now on. The adapter holds the program: it goes first when the adapter goes.
+    void Run();
+    RunningProgram& Program() { return *program_; }
 
     // Where the plot window's extras hook in: called once the plot window and its logic exist.
     using PlotWindowHook = std::function<void(PlotWindow& plot, WebFormSite& site)>;
@@ -64,9 +67,10 @@ class WebProgramAdapter final : public ProgramAdapter, private PageListener {
     void Resized() override;
     void TimerFired(std::uint32_t number) override;
 
-    RunningProgram* program_ = nullptr;
     std::array<WebFormSite*, 4> sites_{};
     std::vector<PlotWindowHook> plot_window_hooks_;
+    std::unique_ptr<DrawingDescriber> plot_describer_;  // goes before the plot window it describes
+    std::unique_ptr<RunningProgram> program_;
     std::string lesson_name_;
     std::map<std::uint32_t, std::function<void()>> scheduled_;
     std::uint32_t next_scheduled_ = 0;

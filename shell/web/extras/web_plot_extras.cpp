@@ -74,12 +74,14 @@ PageExtras* WebPlotExtras::Current() {
     return Made();
 }
 
-void InstallPlotExtras(WebProgramAdapter& adapter, RunningProgram& program) {
+void InstallPlotExtras(WebProgramAdapter& adapter) {
     // Emscripten's C library starts with a umask of 0777: the lesson files that the program
     // writes into the module's memory would be left unreadable.
     umask(022);
-    adapter.OnPlotWindowMade([&adapter, &program](PlotWindow& plot, WebFormSite& site) {
-        // Made once, as the plot window is, and kept as long as the page.
+    adapter.OnPlotWindowMade([&adapter](PlotWindow& plot, WebFormSite& site) {
+        RunningProgram& program = adapter.Program();
+        // Made once, as the plot window is, and kept as long as the page: the module's runtime
+        // never ends, and nothing static is destroyed.
         static std::unique_ptr<WebPlotExtras> extras;
         extras = std::make_unique<WebPlotExtras>(
             plot, site.Form(),

@@ -30,7 +30,7 @@ class WebPlotExtras {
     PageExtras extras_;
 };
 
-// The extras made with the plot window of that program, its lessons the program's.
-void InstallPlotExtras(WebProgramAdapter& adapter, RunningProgram& program);
+// The extras made with the adapter's plot window, its lessons the adapter's running program's.
+void InstallPlotExtras(WebProgramAdapter& adapter);
 
 }  // namespace catena

@@ -49,8 +49,9 @@ mergeInto(LibraryManager.library, {
     },
 
     raise: function(record) {
-      if (record.element.style.zIndex != CatenaPage.top) {
-        record.element.style.zIndex = ++CatenaPage.top;
+      if (!record.z || record.z !== CatenaPage.top) {
+        record.z = ++CatenaPage.top;
+        record.element.style.zIndex = record.z;
       }
     },
     // Gives the form the focus where it was last, or on the first control of its order.
@@ -88,7 +89,7 @@ mergeInto(LibraryManager.library, {
         if (shown.length < 2) {
           return;
         }
-        shown.sort(function(a, b) { return Number(a.element.style.zIndex) - Number(b.element.style.zIndex); });
+        shown.sort(function(a, b) { return a.z - b.z; });
         CatenaPage.raise(shown[0]);
         CatenaPage.focusForm(shown[0]);
       });
@@ -169,8 +170,28 @@ mergeInto(LibraryManager.library, {
         }
         event.preventDefault();
       });
-      left.addEventListener('pointerdown', function() { set(element.catenaValue - 1); });
-      right.addEventListener('pointerdown', function() { set(element.catenaValue + 1); });
+      // An arrow held down steps on, after half a second, every 50 ms until it is let go, as a
+      // desktop scroll bar does.
+      var holdArrow = function(arrow, step) {
+        arrow.addEventListener('pointerdown', function(event) {
+          arrow.setPointerCapture(event.pointerId);
+          set(element.catenaValue + step);
+          var repeat = null;
+          var wait = setTimeout(function() {
+            repeat = setInterval(function() { set(element.catenaValue + step); }, 50);
+          }, 500);
+          var stop = function() {
+            clearTimeout(wait);
+            clearInterval(repeat);
+            arrow.removeEventListener('pointerup', stop);
+            arrow.removeEventListener('pointercancel', stop);
+          };
+          arrow.addEventListener('pointerup', stop);
+          arrow.addEventListener('pointercancel', stop);
+        });
+      };
+      holdArrow(left, -1);
+      holdArrow(right, 1);
       track.addEventListener('pointerdown', function(event) {
         if (event.target !== track) {
           return;
@@ -186,16 +207,19 @@ mergeInto(LibraryManager.library, {
           return travel > 0 ? minimum + Math.round(offset * (maximum - minimum) / travel) : minimum;
         };
         var move = function(moved) { thumb.style.left = offsetOf(positionAt(moved)) + 'px'; };
-        var up = function(released) {
+        var end = function(ended) {
           thumb.removeEventListener('pointermove', move);
-          set(positionAt(released));
+          thumb.removeEventListener('pointerup', end);
+          thumb.removeEventListener('pointercancel', end);
+          if (ended.type === 'pointerup') {
+            set(positionAt(ended));
+          } else {
+            show(element.catenaValue);
+          }
         };
         thumb.addEventListener('pointermove', move);
-        thumb.addEventListener('pointerup', up, {once: true});
-        thumb.addEventListener('pointercancel', function() {
-          thumb.removeEventListener('pointermove', move);
-          show(element.catenaValue);
-        }, {once: true});
+        thumb.addEventListener('pointerup', end);
+        thumb.addEventListener('pointercancel', end);
       });
     },
   },
@@ -228,8 +252,7 @@ mergeInto(LibraryManager.library, {
     element.appendChild(canvas);
     var record = {
       element: element, canvas: canvas, context: null, controls: [], order: [],
-      lastFocus: null, latest: 0, width: width, height: height, maximised: !!maximised,
-      shownBefore: false,
+      lastFocus: null, latest: 0, width: width, height: height, maximised: !!maximised, z: 0,
     };
     CatenaPage.forms[form] = record;
     // The focus moves among the form's own controls, round in its order, as in a window.
@@ -269,6 +292,8 @@ mergeInto(LibraryManager.library, {
       element.type = 'text';
       element.value = text;
       element.autocomplete = 'off';
+      // As long as a desktop field takes.
+      element.maxLength = 32767;
       element.spellcheck = false;
       element.catenaRevision = 0;
       element.addEventListener('input', function() {
@@ -402,7 +427,6 @@ mergeInto(LibraryManager.library, {
     CatenaPage.place(record);
     CatenaPage.raise(record);
     CatenaPage.focusForm(record);
-    record.shownBefore = true;
     CatenaPage.tell('catena-form-shown', {form: record.element.id, element: record.element});
   },
 
@@ -487,6 +511,14 @@ mergeInto(LibraryManager.library, {
       record.context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
     }
     CatenaPage.tell('catena-drawn', {form: record.element.id});
+  },
+
+  catena_page_describe_drawing__deps: ['$CatenaPage'],
+  catena_page_describe_drawing: function(form, name, nameLength, description, descriptionLength) {
+    var canvas = CatenaPage.forms[form].canvas;
+    canvas.setAttribute('role', 'img');
+    canvas.setAttribute('aria-label', CatenaPage.text(name, nameLength));
+    canvas.setAttribute('aria-description', CatenaPage.text(description, descriptionLength));
   },
 
   catena_page_request_frame__deps: ['$CatenaPage'],

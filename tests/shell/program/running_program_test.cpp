@@ -100,9 +100,9 @@ class RecordingSite final : public FormSite {
     }
     // The user's click, run through the gate as a window's button runs it.
     void Click(std::string_view button) {
-        for (const auto& [name, handler] : events_.clicks) {
-            if (name == button) {
-                gate_.Run([&] { runtime.Click(name, handler); });
+        for (const auto& click : events_.clicks) {
+            if (click.first == button) {
+                gate_.Run([&] { runtime.Click(click.first, click.second); });
                 return;
             }
         }

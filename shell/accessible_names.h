@@ -2,9 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What assistive tools call a form's control in the page, as the desktop names it: a button or a
-// frame by its caption, a field or scroll bar by the caption of the label beside it, blanks
-// collapsed, or by the name that the layout gives a field that no label names.
+// What assistive tools call a form's control, for an adapter that names the controls from the
+// layout as the desktop does: a button or a frame by its caption, a field or scroll bar by the
+// caption of the label beside it, blanks collapsed, or by the name that the layout gives a field
+// that no label names.
 #pragma once
 
 #include <string>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/web/accessible_names.h"
+#include "shell/accessible_names.h"
 
 namespace catena {
 namespace {
