@@ -42,6 +42,13 @@ def free_display_number():
     raise AssertionError("no free X display number from 170 to 269")
 
 
+def remove_files_of_display(display):
+    number = display.lstrip(":")
+    for path in (f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}"):
+        if os.path.lexists(path):
+            os.remove(path)
+
+
 def wait_until(condition, seconds, what):
     deadline = time.monotonic() + seconds
     while not condition():
@@ -257,6 +264,9 @@ class LostXServer(unittest.TestCase):
         display = f":{free_display_number()}"
         xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten",
                                  "tcp", "-noreset"], stderr=subprocess.DEVNULL)
+        # Killed, the server leaves its lock and socket behind, which would take its number
+        # from every later run.
+        self.addCleanup(remove_files_of_display, display)
         self.addCleanup(xvfb.wait)
         self.addCleanup(lambda: xvfb.poll() is None and xvfb.kill())
         wait_until(lambda: subprocess.run(["xprop", "-display", display, "-root"],
