@@ -8,8 +8,9 @@
 painted over the drawing and its caption read out; the arrows, the page keys, Home and End
 step it, a text field keeping the arrows; a finger's swipe across steps it on and back, a tap
 on a point T picks that step, Space plays it, Escape turns it off and clears the figure.
-Usage: SITE [SCREENSHOT]"""
+Usage: SITE FOLDER, where its screenshot goes"""
 
+import os
 import sys
 import time
 
@@ -87,8 +88,8 @@ def main():
         pointer(page, "pointerdown", *t)
         pointer(page, "pointerup", *t)
         expect("the step tapped", explorer_step(page), 100)
-        if len(sys.argv) > 2:
-            page.screenshot(sys.argv[2])
+        os.makedirs(sys.argv[2], exist_ok=True)
+        page.screenshot(os.path.join(sys.argv[2], "screenshot.png"))
 
         keys(page, Keys.END, Keys.SPACE)
         time.sleep(0.5)

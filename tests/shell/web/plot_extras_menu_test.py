@@ -8,8 +8,9 @@
 entries and shortcuts; Shift+F10 and the Menu key open it at the focused control, its first
 entry focused and the arrows moving among them, Escape closing it; a finger held still on the
 drawing opens it, one lifted at once does not; a right-click on a text field is the field's.
-Usage: SITE [SCREENSHOT]"""
+Usage: SITE FOLDER, where its screenshot goes"""
 
+import os
 import sys
 import time
 
@@ -54,8 +55,8 @@ def main():
         expect("the menu's place", page.script(
             "const r = document.getElementById('Form4Menu').getBoundingClientRect();"
             "return [r.left, r.top]"), [x + 150, y + 150])
-        if len(sys.argv) > 2:
-            page.screenshot(sys.argv[2])
+        os.makedirs(sys.argv[2], exist_ok=True)
+        page.screenshot(os.path.join(sys.argv[2], "screenshot.png"))
         keys(page, Keys.ESCAPE)
         expect("the menu after Escape", menu_open(), False)
 
