@@ -395,6 +395,7 @@ const CatenaPlotExtras = (() => {
         return withFigure(canvas, screen.width / Math.max(1, screen.clientWidth));
     }
 
+    // The picture as the screen shows it, and the drawing as SVG.
     function copyDrawing() {
         // The item is handed over at once, its picture made while the clipboard waits, so that
         // the browser still sees the user's gesture.
@@ -403,7 +404,12 @@ const CatenaPlotExtras = (() => {
             showMessage(kTexts.copyFailed);
             return Promise.resolve(false);
         }
-        return navigator.clipboard.write([new ClipboardItem({'image/png': png})])
+        // As SVG too, as the desktop copies it, where the browser takes it.
+        const kinds = {'image/png': png};
+        if (ClipboardItem.supports && ClipboardItem.supports('image/svg+xml')) {
+            kinds['image/svg+xml'] = new Blob([native.svg(false)], {type: 'image/svg+xml'});
+        }
+        return navigator.clipboard.write([new ClipboardItem(kinds)])
             .then(() => true, () => {
                 showMessage(kTexts.copyFailed);
                 return false;

@@ -7,7 +7,7 @@
 """The legend, copying and printing in the page: F2 opens "Legenda delle passate" with a row for
 each pass, which follows the passes while open, and its "Copia" puts the desktop's text on the
 clipboard; "Copia il disegno" puts the drawing on the clipboard as a PNG of the screen's
-pixels; "Stampa…" asks the browser to print a sheet of the title line, the drawing on white
+pixels and as the shared writer's SVG; "Stampa…" asks the browser to print a sheet of the title line, the drawing on white
 paper and the legend, which alone is printed (a PDF of it is made and read back).
 Usage: SITE FOLDER, where the PDF goes"""
 
@@ -82,6 +82,11 @@ def main():
                 "return [...d.slice(4 * (300 * c.width + 400), 4 * (300 * c.width + 410))];")
             expect("the copy's pixels, the screen's",
                    [v for pixel in rows[300][400:410] for v in pixel], screen)
+
+        kind, data = clipboard("image/svg+xml")
+        expect("the clipboard's SVG", (kind, "<svg" in (base64.b64decode(data).decode("utf-8")
+                                                        if kind == "bytes" else "")),
+               ("bytes", True))
 
         page.script("window.printed = 0; window.print = () => { window.printed++; };")
         keys(page, (Keys.CONTROL, "p"))
