@@ -133,6 +133,38 @@ EMSCRIPTEN_KEEPALIVE char* catena_extras_svg(int white) {
     return Copied(Extras() ? Extras()->Svg(white != 0) : "");
 }
 
+// The last pass's frames at that ratio: their count, 0 without a pass.
+EMSCRIPTEN_KEEPALIVE int catena_extras_animation_start(int ratio) {
+    if (!Extras() || ratio < 1 || ratio > 4 || !Extras()->StartAnimation(ratio)) {
+        return 0;
+    }
+    return Extras()->Animation()->Count();
+}
+
+// The next frame's RGBA bytes, its size and its step; null once the frames have gone.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* catena_extras_animation_next(int* width, int* height,
+                                                                      int* step) {
+    catena::PassFrames* frames = Extras() ? Extras()->Animation() : nullptr;
+    if (!frames) {
+        *width = *height = *step = 0;
+        return nullptr;
+    }
+    *step = frames->Next();
+    *width = frames->Picture().Width();
+    *height = frames->Picture().Height();
+    return frames->Picture().Bytes().data();
+}
+
+EMSCRIPTEN_KEEPALIVE char* catena_extras_animation_figure(int step) {
+    return Copied(Extras() ? Extras()->AnimationFigureJson(step) : "{}");
+}
+
+EMSCRIPTEN_KEEPALIVE void catena_extras_animation_end() {
+    if (Extras()) {
+        Extras()->EndAnimation();
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE char* catena_extras_legend() {
     return Copied(Extras() ? Extras()->LegendJson() : "{}");
 }

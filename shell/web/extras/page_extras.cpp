@@ -31,13 +31,14 @@ struct MenuEntry {
     const PlotActionDesign* design;
 };
 
-// The desktop's entries in its order; its animation is written as GIF, which the page cannot.
-constexpr std::array<MenuEntry, 7> kMenu{{
+// The desktop's entries in its order; its animation, a GIF there, is a video here.
+constexpr std::array<MenuEntry, 8> kMenu{{
     {"copy", &kCopyDrawing},
     {"save", &kSaveDrawing},
     {"print", &kPrintDrawing},
     {"legend", &kPassLegend},
     {"explore", &kExplorePass},
+    {"save-animation", &kSaveAnimation},
     {"save-lesson", &kSaveLesson},
     {"open-lesson", &kOpenLesson},
 }};
@@ -87,20 +88,21 @@ std::string Hex(Colour c) {
 
 }  // namespace
 
-// Tells the page of each pass that ended and each erase, for the legend.
+// Tells the page of each pass that ended and each erase, for the legend and the animation.
 class PageExtras::Follower final : public PassObserver {
   public:
-    Follower(PlotWindow& plot, std::function<void()>& changed) : plot_(plot), changed_(changed) {
-        plot_.AddObserver(*this);
+    explicit Follower(PageExtras& extras) : extras_(extras) { extras_.plot_.AddObserver(*this); }
+    ~Follower() override { extras_.plot_.RemoveObserver(*this); }
+    // The animation in play is of a drawing that is no more.
+    void PassStarted() override { extras_.EndAnimation(); }
+    void PassEnded() override { extras_.changed_(); }
+    void DrawingCleared() override {
+        extras_.EndAnimation();
+        extras_.changed_();
     }
-    ~Follower() override { plot_.RemoveObserver(*this); }
-    void PassStarted() override {}
-    void PassEnded() override { changed_(); }
-    void DrawingCleared() override { changed_(); }
 
   private:
-    PlotWindow& plot_;
-    std::function<void()>& changed_;
+    PageExtras& extras_;
 };
 
 PageExtras::PageExtras(PlotWindow& plot, std::function<PageDrawing()> drawing, PageLessons lessons,
@@ -116,7 +118,7 @@ PageExtras::PageExtras(PlotWindow& plot, std::function<PageDrawing()> drawing, P
                     }
                     changed_();
                 }),
-      follower_(std::make_unique<Follower>(plot, changed_)) {}
+      follower_(std::make_unique<Follower>(*this)) {}
 
 PageExtras::~PageExtras() = default;
 
@@ -124,12 +126,16 @@ std::string PageExtras::MenuJson() const {
     json entries = json::array();
     for (const MenuEntry& entry : kMenu) {
         const bool explore = entry.design == &kExplorePass;
+        const bool enabled = explore ? explorer_.On() || explorer_.Available()
+                             : entry.design == &kSaveAnimation
+                                 ? HasPassToPlay(plot_.Drawing().Entries())
+                                 : true;
         entries.push_back({{"action", entry.action},
                            {"text", entry.design->text},
                            {"shortcut", entry.design->shortcut},
                            {"checkable", explore},
                            {"checked", explore && explorer_.On()},
-                           {"enabled", !explore || explorer_.On() || explorer_.Available()}});
+                           {"enabled", enabled}});
     }
     return entries.dump();
 }
@@ -270,6 +276,28 @@ std::string PageExtras::Svg(bool white) const {
                         .basis_height = basis_h,
                         .look = {drawing.foreground, white ? kWhite : drawing.background},
                         .figure = figure ? &*figure : nullptr});
+}
+
+bool PageExtras::StartAnimation(int ratio) {
+    animation_.reset();
+    if (!HasPassToPlay(plot_.Drawing().Entries())) {
+        return false;
+    }
+    const PageDrawing drawing = drawing_();
+    const auto [basis_w, basis_h] = ScaleBasis(drawing);
+    animation_ = std::make_unique<PassFrames>(
+        PictureRequest{plot_.Drawing().Entries(), static_cast<int>(drawing.width),
+                       static_cast<int>(drawing.height), basis_w, basis_h, drawing.foreground,
+                       drawing.background},
+        ratio);
+    return true;
+}
+
+std::string PageExtras::AnimationFigureJson(int step) const {
+    if (!animation_ || step < 0 || step >= animation_->Count()) {
+        return "{}";
+    }
+    return FigureJson(animation_->Pass(), step, animation_->Scale());
 }
 
 std::string PageExtras::LegendJson() const {

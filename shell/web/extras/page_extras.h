@@ -5,8 +5,9 @@
 // The plot window's extras in the page, as far as they need no browser: the drawing's menu with
 // the desktop's entries and shortcuts, the keys of the plot window, the explorer of the last
 // pass driven by keys, a finger and the player's ticks, the drawing's picture and SVG, the
-// legend's rows, and lessons as the bytes of their files. The page's script shows what this
-// gives and does what only a browser can: menus, downloads, the clipboard, printing.
+// last pass's frames, the legend's rows, and lessons as the bytes of their files. The page's script
+// shows what this gives and does what only a browser can: menus, downloads, the clipboard,
+// printing.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,7 @@
 #include "shell/program/explorer_controls.h"
 #include "shell/user_scale.h"
 #include "shell/web/extras/key_chord.h"
+#include "shell/web/extras/pass_frames.h"
 #include "shell/web/extras/touch_gesture.h"
 
 namespace catena {
@@ -91,6 +93,16 @@ class PageExtras final {
     PixelCanvas Picture(int ratio, bool white) const;
     // The drawing and the explorer's figure as SVG, by the shared writer.
     std::string Svg(bool white) const;
+    // "Salva l'animazione…": the last pass's frames at `ratio` times the drawing's pixels;
+    // false, and none, while the drawing has no pass. The frames go with the next pass or
+    // erase, which the page hears of as a change.
+    bool StartAnimation(int ratio);
+    // The frames in play; none before they start or once they end.
+    PassFrames* Animation() { return animation_.get(); }
+    // The figure of that step of the frames' pass, in logical pixels (figure_json.h).
+    std::string AnimationFigureJson(int step) const;
+    void EndAnimation() { animation_.reset(); }
+
     // {"headings": […], "rows": [{"points": "#rrggbb", "curve": "#rrggbb", "cells": […]}],
     // "text": "…"} where text is the legend as the desktop copies it.
     std::string LegendJson() const;
@@ -114,6 +126,7 @@ class PageExtras final {
     std::unique_ptr<Follower> follower_;
     TouchGesture gesture_;
     ExplorerWheel wheel_;
+    std::unique_ptr<PassFrames> animation_;
 };
 
 }  // namespace catena

@@ -31,7 +31,14 @@ const CatenaPlotExtras = (() => {
         copy: 'Copia',
         close: 'Chiudi',
         copyFailed: 'Impossibile copiare il disegno: il browser non lo permette.',
+        animationTitle: 'Salva l\'animazione',
+        animationName: 'catena.webm',
+        animationFilter: 'Video WebM (*.webm)',
+        animationProgress: 'Salvataggio dell\'animazione…',
+        animationFailed: 'Impossibile salvare l\'animazione: il browser non registra video.',
     };
+    // How long the last frame stays at the animation's end, as on the desktop.
+    const kLastFrameHold = 2000;
     const kExtensions = ['png', 'svg', 'pdf'];
     const kPngScales = [1, 2, 4];
     const kLessonType = 'application/x-catena-lesson';
@@ -120,6 +127,24 @@ const CatenaPlotExtras = (() => {
             }
         },
         largestLesson: () => call('largest_lesson'),
+        animationStart: (ratio) => call('animation_start', ratio),
+        animationNext() {
+            const out = call('alloc', 12);
+            try {
+                const pixels = call('animation_next', out, out + 4, out + 8);
+                const [width, height, step] = [0, 1, 2].map((i) => M.heap32()[(out >> 2) + i]);
+                if (!pixels) {
+                    return null;
+                }
+                const bytes = new Uint8ClampedArray(M.heapU8().buffer, pixels,
+                                                    width * height * 4);
+                return {image: new ImageData(new Uint8ClampedArray(bytes), width, height), step};
+            } finally {
+                call('release', out);
+            }
+        },
+        animationFigure: (step) => JSON.parse(takeString(call('animation_figure', step))),
+        animationEnd: () => call('animation_end'),
     };
 
     // ---- The plot window's elements ----
@@ -346,6 +371,7 @@ const CatenaPlotExtras = (() => {
             save: askSaveDrawing,
             print: printDrawing,
             legend: showLegend,
+            'save-animation': askSaveAnimation,
             'save-lesson': askSaveLesson,
             'open-lesson': askOpenLesson,
         };
@@ -552,6 +578,131 @@ const CatenaPlotExtras = (() => {
         });
         element.showModal();
         name.select();
+    }
+
+    // ---- The animation ----
+
+    let animation = null;
+
+    function askSaveAnimation() {
+        if (animation) {
+            return;
+        }
+        const element = dialog('SaveAnimation', kTexts.animationTitle);
+        const name = document.createElement('input');
+        name.id = 'SaveAnimationName';
+        name.value = kTexts.animationName;
+        const type = document.createElement('select');
+        type.add(new Option(kTexts.animationFilter));
+        element.append(row(kTexts.fileName, name), row(kTexts.fileType, type));
+        buttons(element, () => {
+            let chosen = name.value.trim() || kTexts.animationName;
+            if (!/\.webm$/i.test(chosen)) {
+                chosen += '.webm';
+            }
+            saveAnimation(chosen);
+        });
+        element.showModal();
+        name.select();
+    }
+
+    // The last pass played over the drawing, a step a frame at the player's pace, and
+    // recorded by the browser's own video encoder as it plays; Escape or "Annulla" stops it
+    // and nothing is saved.
+    function saveAnimation(name) {
+        const type = ['video/webm;codecs=vp9', 'video/webm;codecs=vp8', 'video/webm']
+            .find((t) => typeof MediaRecorder !== 'undefined' && MediaRecorder.isTypeSupported(t));
+        const screen = drawing();
+        if (!type || !screen || !screen.captureStream) {
+            showMessage(kTexts.animationFailed);
+            return;
+        }
+        const ratio = Math.min(2, Math.max(1, Math.round(window.devicePixelRatio || 1)));
+        const count = native.animationStart(ratio);
+        if (!count) {
+            return;
+        }
+        const canvas = document.createElement('canvas');
+        canvas.id = 'Form4Animation';
+        canvas.className = 'catena-animation';
+        canvas.style.left = `${screen.offsetLeft}px`;
+        canvas.style.top = `${screen.offsetTop}px`;
+        canvas.dataset.frames = String(count);
+        canvas.dataset.step = '';
+        const status = document.createElement('div');
+        status.id = 'Form4AnimationStatus';
+        status.className = 'catena-animation-status';
+        status.setAttribute('role', 'status');
+        const text = document.createElement('span');
+        text.textContent = kTexts.animationProgress;
+        const cancel = document.createElement('button');
+        cancel.type = 'button';
+        cancel.textContent = kTexts.cancel;
+        status.append(text, cancel);
+        screen.after(canvas);
+        document.body.append(status);
+        const context = canvas.getContext('2d');
+        const stream = canvas.captureStream(0);
+        const track = stream.getVideoTracks()[0];
+        const recorder = new MediaRecorder(stream, {mimeType: type});
+        const chunks = [];
+        recorder.addEventListener('dataavailable', (event) => chunks.push(event.data));
+        animation = {canvas, status, recorder, timer: null, saved: true};
+        const finish = (saved) => {
+            if (!animation) {
+                return;
+            }
+            clearInterval(animation.timer);
+            animation.saved = saved;
+            native.animationEnd();
+            if (recorder.state !== 'inactive') {
+                recorder.stop();
+            }
+        };
+        recorder.addEventListener('stop', () => {
+            if (animation.saved) {
+                download(new Blob(chunks, {type: 'video/webm'}), name);
+            }
+            canvas.remove();
+            status.remove();
+            animation = null;
+        });
+        cancel.addEventListener('click', () => finish(false));
+        animation.cancel = () => finish(false);
+        const show = () => {
+            const frame = native.animationNext();
+            if (!frame) {
+                // A pass or an erase took the frames away.
+                finish(false);
+                return false;
+            }
+            if (canvas.width !== frame.image.width || canvas.height !== frame.image.height) {
+                canvas.width = frame.image.width;
+                canvas.height = frame.image.height;
+                canvas.style.width = `${frame.image.width / ratio}px`;
+                canvas.style.height = `${frame.image.height / ratio}px`;
+            }
+            context.putImageData(frame.image, 0, 0);
+            CatenaFigurePainter.paint(context, look, native.animationFigure(frame.step), ratio);
+            track.requestFrame();
+            canvas.dataset.step = String(frame.step);
+            return frame.step + 1 < count;
+        };
+        recorder.start();
+        // The last frame held: painted again at each tick (the program gives it again), for
+        // the browser records a frame only of a canvas painted since the last.
+        let holdUntil = null;
+        animation.timer = setInterval(() => {
+            const more = show();
+            if (!animation || !animation.saved) {
+                return;
+            }
+            if (!more && holdUntil === null) {
+                holdUntil = performance.now() + kLastFrameHold;
+            } else if (holdUntil !== null && performance.now() >= holdUntil) {
+                finish(true);
+            }
+        }, call('play_interval'));
     }
 
     function askSaveLesson() {
@@ -813,6 +964,11 @@ const CatenaPlotExtras = (() => {
 
     function onKeyDown(event) {
         if (!form4Shown() || event.defaultPrevented) {
+            return;
+        }
+        if (animation && event.key === 'Escape') {
+            event.preventDefault();
+            animation.cancel();
             return;
         }
         // The other windows, the message box and the page's own dialogs keep their keys.

@@ -24,6 +24,7 @@ ENTRIES = [["Copia il disegno", "Ctrl+Shift+C", True],
            ["Stampa…", "Ctrl+P", True],
            ["Legenda delle passate", "F2", True],
            ["Esplora la passata", "Ctrl+E", True],
+           ["Salva l'animazione…", "Ctrl+Shift+G", True],
            ["Salva la lezione…", "Ctrl+Shift+S", True],
            ["Apri una lezione…", "Ctrl+O", True]]
 

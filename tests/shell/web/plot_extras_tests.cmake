@@ -6,7 +6,7 @@
 # registered, once the page can be built and a browser driven): each test goes to the plot
 # window as a user does, through plot_extras_fixture.py. Those that save files take a folder of
 # their own for the browser's downloads.
-foreach(test menu save explorer lesson print)
+foreach(test menu save explorer lesson print animation)
   add_test(NAME web_plot_extras_${test}
            COMMAND ${CATENA_DEBIAN_PYTHON} -B
                    ${CMAKE_CURRENT_SOURCE_DIR}/plot_extras_${test}_test.py ${CATENA_WEB_SITE}

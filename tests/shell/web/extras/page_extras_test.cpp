@@ -92,6 +92,7 @@ TEST(PageExtras, MenuHasTheDesktopsEntriesAndShortcuts) {
         {"print", "Stampa…", "Ctrl+P"},
         {"legend", "Legenda delle passate", "F2"},
         {"explore", "Esplora la passata", "Ctrl+E"},
+        {"save-animation", "Salva l'animazione…", "Ctrl+Shift+G"},
         {"save-lesson", "Salva la lezione…", "Ctrl+Shift+S"},
         {"open-lesson", "Apri una lezione…", "Ctrl+O"}};
     ASSERT_EQ(entries.size(), expected.size());
@@ -101,13 +102,15 @@ TEST(PageExtras, MenuHasTheDesktopsEntriesAndShortcuts) {
         EXPECT_EQ(entries[i]["shortcut"], std::get<2>(expected[i]));
         EXPECT_EQ(entries[i]["checkable"], i == 4);
     }
-    // The explorer waits for a pass.
+    // The explorer and the animation wait for a pass.
     EXPECT_FALSE(entries[4]["enabled"]);
+    EXPECT_FALSE(entries[5]["enabled"]);
     EXPECT_TRUE(entries[0]["enabled"]);
 
     PagePlot page;
     PageExtras extras = page.Extras();
     EXPECT_TRUE(json::parse(extras.MenuJson())[4]["enabled"]);
+    EXPECT_TRUE(json::parse(extras.MenuJson())[5]["enabled"]);
     EXPECT_TRUE(extras.Run("explore"));
     EXPECT_TRUE(json::parse(extras.MenuJson())[4]["checked"]);
     EXPECT_FALSE(extras.Run("save"));
@@ -232,6 +235,22 @@ TEST(PageExtras, WheelStepsWhileOn) {
     extras.Wheel(60);
     extras.Wheel(60);
     EXPECT_EQ(extras.Explorer().Step(), 1);
+}
+
+// The animation's frames are the last pass's, with its figures; the next pass ends them.
+TEST(PageExtras, AnimationEndsWithTheNextPass) {
+    PagePlot page;
+    PageExtras extras = page.Extras();
+    ASSERT_TRUE(extras.StartAnimation(2));
+    ASSERT_NE(extras.Animation(), nullptr);
+    EXPECT_EQ(extras.Animation()->Count(), 181);
+    EXPECT_EQ(extras.Animation()->Picture().Width(), 1240);
+    EXPECT_EQ(
+        json::parse(extras.AnimationFigureJson(180))["caption"][0].get<std::string>().substr(0, 17),
+        "Passo 181 di 181 ");
+    EXPECT_EQ(extras.AnimationFigureJson(181), "{}");
+    page.plot.Click("Command5");
+    EXPECT_EQ(extras.Animation(), nullptr);
 }
 
 TEST(PageExtras, PictureAndSvgHoldTheDrawingAndTheFigure) {
