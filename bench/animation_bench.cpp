@@ -16,7 +16,7 @@
 #include "entry/segment_entry_layout.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
-#include "shell/qt/pass_animation.h"
+#include "shell/qt/drawing/pass_animation.h"
 #include "shell/recording_runtime.h"
 
 namespace catena::bench {

@@ -24,9 +24,9 @@
 #include "bench/x_clicker.h"
 #include "entry/segment_entry_layout.h"
 #include "plot/plot_layout.h"
-#include "shell/qt/form_fonts.h"
-#include "shell/qt/program.h"
-#include "shell/qt/runtime_directory.h"
+#include "shell/qt/adapter/form_fonts.h"
+#include "shell/qt/adapter/program.h"
+#include "shell/qt/startup/runtime_directory.h"
 
 namespace catena::bench {
 namespace {

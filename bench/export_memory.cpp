@@ -26,11 +26,11 @@
 #include "bench/measured_plot.h"
 #include "bench/process_status.h"
 #include "plot/plot_layout.h"
-#include "shell/qt/drawing_export.h"
-#include "shell/qt/form_fonts.h"
-#include "shell/qt/form_window.h"
-#include "shell/qt/print_drawing.h"
-#include "shell/qt/qt_runtime.h"
+#include "shell/qt/adapter/form_fonts.h"
+#include "shell/qt/adapter/form_window.h"
+#include "shell/qt/adapter/qt_runtime.h"
+#include "shell/qt/drawing/drawing_export.h"
+#include "shell/qt/extras/print_drawing.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "shell/qt/qt_runtime.h"
+#include "shell/qt/adapter/qt_runtime.h"
 
 namespace catena::bench {
 

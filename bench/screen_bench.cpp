@@ -27,10 +27,10 @@
 #include "calibration/calibration_layout.h"
 #include "calibration/calibration_window.h"
 #include "plot/plot_layout.h"
-#include "shell/qt/form_fonts.h"
-#include "shell/qt/form_window.h"
-#include "shell/qt/legend_window.h"
-#include "shell/qt/qt_runtime.h"
+#include "shell/qt/adapter/form_fonts.h"
+#include "shell/qt/adapter/form_window.h"
+#include "shell/qt/adapter/qt_runtime.h"
+#include "shell/qt/extras/legend_window.h"
 
 namespace catena::bench {
 namespace {

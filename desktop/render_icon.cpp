@@ -14,7 +14,7 @@
 #include <QSvgRenderer>
 #include <cstdio>
 
-#include "shell/qt/runtime_directory.h"
+#include "shell/qt/startup/runtime_directory.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 4) {

@@ -16,11 +16,11 @@
 #include <vector>
 
 #include "plot/plot_layout.h"
-#include "shell/qt/drawing_export.h"
-#include "shell/qt/pass_animation.h"
-#include "shell/qt/runtime_directory.h"
-#include "shell/qt/step_overlay.h"
-#include "shell/qt/twips.h"
+#include "shell/qt/adapter/twips.h"
+#include "shell/qt/drawing/drawing_export.h"
+#include "shell/qt/drawing/pass_animation.h"
+#include "shell/qt/drawing/step_overlay.h"
+#include "shell/qt/startup/runtime_directory.h"
 #include "tools/trace_exports.h"
 
 namespace catena {

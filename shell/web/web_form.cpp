@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/caption_wrapping.h"
 #include "shell/accessible_names.h"
+#include "shell/caption_wrapping.h"
 #include "shell/web/page_colours.h"
 #include "shell/web/page_glue.h"
 #include "shell/web/twips.h"

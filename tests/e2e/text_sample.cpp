@@ -17,7 +17,7 @@
 #include <QPointF>
 #include <cstdio>
 
-#include "shell/qt/form_fonts.h"
+#include "shell/qt/adapter/form_fonts.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -36,23 +36,23 @@ TEST_P(CaptionWrapping, BreaksAsDesigned) {
         << '"' << wrap.caption << "\" in " << wrap.width;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Captions, CaptionWrapping,
-    ::testing::Values(
-        // A caption that fits keeps its blanks.
-        WrapCase{"Valore  di OA", 13, "Valore  di OA"},
-        // Phrases stay together, with single blanks between their words.
-        WrapCase{"Traccia le linee   del II° livello", 20, "Traccia le linee\ndel II° livello"},
-        // The first line keeps the blanks that the caption starts with.
-        WrapCase{"       Cancella          gli ultimi dati  ", 16,
-                 "       Cancella\ngli ultimi dati"},
-        // Several phrases on a line where they fit.
-        WrapCase{"KLICCARE  sulla barra  risulti una  CIRCONFERENZA", 24,
-                 "KLICCARE sulla barra\nrisulti una\nCIRCONFERENZA"},
-        // A phrase wider than the line breaks between its words; a word wider than that stands
-        // alone.
-        WrapCase{"Incremento angolo t3", 11, "Incremento\nangolo t3"},
-        WrapCase{"ab CIRCONFERENZA cd", 5, "ab\nCIRCONFERENZA\ncd"}));
+INSTANTIATE_TEST_SUITE_P(Captions, CaptionWrapping,
+                         ::testing::Values(
+                             // A caption that fits keeps its blanks.
+                             WrapCase{"Valore  di OA", 13, "Valore  di OA"},
+                             // Phrases stay together, with single blanks between their words.
+                             WrapCase{"Traccia le linee   del II° livello", 20,
+                                      "Traccia le linee\ndel II° livello"},
+                             // The first line keeps the blanks that the caption starts with.
+                             WrapCase{"       Cancella          gli ultimi dati  ", 16,
+                                      "       Cancella\ngli ultimi dati"},
+                             // Several phrases on a line where they fit.
+                             WrapCase{"KLICCARE  sulla barra  risulti una  CIRCONFERENZA", 24,
+                                      "KLICCARE sulla barra\nrisulti una\nCIRCONFERENZA"},
+                             // A phrase wider than the line breaks between its words; a word wider
+                             // than that stands alone.
+                             WrapCase{"Incremento angolo t3", 11, "Incremento\nangolo t3"},
+                             WrapCase{"ab CIRCONFERENZA cd", 5, "ab\nCIRCONFERENZA\ncd"}));
 
 }  // namespace
 }  // namespace catena

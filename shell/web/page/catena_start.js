@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Linked with --pre-js: the program starts once the fonts served with the page are there, as the
+// Linked with --pre-js. The program starts once the fonts served with the page are there, as the
 // captions are broken into lines by their widths in those fonts.
 Module['preRun'] = (Module['preRun'] || []).concat(function() {
   addRunDependency('fonts');
@@ -11,3 +11,14 @@ Module['preRun'] = (Module['preRun'] || []).concat(function() {
   Promise.all(faces.map(function(face) { return document.fonts.load(face); }))
       .finally(function() { removeRunDependency('fonts'); });
 });
+
+// A browser that cannot run the module, or a fault that stops it, leaves a page that says so
+// rather than one that no longer answers.
+Module['onAbort'] = function() {
+  var notice = document.createElement('main');
+  notice.id = 'FailedNotice';
+  notice.className = 'notice';
+  notice.textContent = 'Catena si è interrotto: questo browser non può eseguirlo, o qualcosa è ' +
+      'andato storto. Ricaricare la pagina per riprovare.';
+  document.body.replaceChildren(notice);
+};

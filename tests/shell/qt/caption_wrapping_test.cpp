@@ -7,7 +7,7 @@
 #include <QFontMetrics>
 #include <QTest>
 
-#include "shell/qt/caption_wrapping.h"
+#include "shell/qt/adapter/caption_wrapping.h"
 #include "tests/shell/qt/qt_test_main.h"
 
 namespace catena {

@@ -19,8 +19,8 @@
 
 #include "calibration/calibration_layout.h"
 #include "plot/plot_layout.h"
-#include "shell/qt/qt_text.h"
-#include "shell/qt/twips.h"
+#include "shell/qt/adapter/qt_text.h"
+#include "shell/qt/adapter/twips.h"
 #include "tests/shell/qt/plot_window_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"
 

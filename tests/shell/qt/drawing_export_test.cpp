@@ -8,7 +8,7 @@
 // drawing's true shape with the PNG's pixels within a pixel, the overlay drawn over the drawing,
 // and failed writes that leave the old file and say why (this test also runs with
 // QT_SCALE_FACTOR=2).
-#include "shell/qt/drawing_export.h"
+#include "shell/qt/drawing/drawing_export.h"
 
 #include <sys/mount.h>
 #include <unistd.h>

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/qt/drawing_surface.h"
+#include "shell/qt/adapter/drawing_surface.h"
 #include "tests/shell/qt/picture_pixels.h"
 #include "tests/shell/qt/qt_test_main.h"
 

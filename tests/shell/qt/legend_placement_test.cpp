@@ -5,7 +5,7 @@
 // Where the legend opens for plot windows of each size and place on a screen: beside the window
 // where the screen has room, over the drawing under the controls when the window fills the
 // screen, and never over a designed control while any place is clear of them.
-#include "shell/qt/legend_placement.h"
+#include "shell/qt/extras/legend_placement.h"
 
 #include <gtest/gtest.h>
 

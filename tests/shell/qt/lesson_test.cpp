@@ -17,8 +17,8 @@
 
 #include "entry/segment_entry_layout.h"
 #include "plot/plot_layout.h"
-#include "shell/qt/lesson_dialogs.h"
 #include "shell/program/plot_actions.h"
+#include "shell/qt/extras/lesson_dialogs.h"
 #include "tests/shell/qt/dialog_answerer.h"
 #include "tests/shell/qt/plot_window_fixture.h"
 #include "tests/shell/qt/program_fixture.h"

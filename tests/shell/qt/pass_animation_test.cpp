@@ -6,7 +6,7 @@
 // looping, in the palette's exact colours; the first frame shows the drawing before the pass,
 // the last all that the pass drew; the drawing made off screen is the window's, pixel for pixel;
 // and what is not written leaves a file of that name as it was.
-#include "shell/qt/pass_animation.h"
+#include "shell/qt/drawing/pass_animation.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,8 +17,8 @@
 #include <set>
 #include <tuple>
 
-#include "shell/qt/drawing_export.h"
-#include "shell/qt/step_overlay.h"
+#include "shell/qt/drawing/drawing_export.h"
+#include "shell/qt/drawing/step_overlay.h"
 #include "tests/shell/gif_reading.h"
 #include "tests/shell/qt/plot_window_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"

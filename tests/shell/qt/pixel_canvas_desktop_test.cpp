@@ -18,7 +18,7 @@
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
 #include "shell/pixel_canvas.h"
-#include "shell/qt/drawing_surface.h"
+#include "shell/qt/adapter/drawing_surface.h"
 #include "shell/recording_runtime.h"
 #include "tests/shell/qt/qt_test_main.h"
 

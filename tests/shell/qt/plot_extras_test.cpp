@@ -29,12 +29,12 @@
 #include <QTest>
 #include <functional>
 
-#include "shell/qt/pass_legend.h"
-#include "shell/qt/plot_extras.h"
-#include "shell/qt/print_drawing.h"
-#include "shell/qt/qt_text.h"
-#include "shell/qt/save_drawing.h"
-#include "shell/qt/step_explorer_view.h"
+#include "shell/qt/adapter/qt_text.h"
+#include "shell/qt/extras/pass_legend.h"
+#include "shell/qt/extras/plot_extras.h"
+#include "shell/qt/extras/print_drawing.h"
+#include "shell/qt/extras/save_drawing.h"
+#include "shell/qt/extras/step_explorer_view.h"
 #include "tests/shell/qt/dialog_answerer.h"
 #include "tests/shell/qt/plot_window_fixture.h"
 #include "tests/shell/qt/qt_test_main.h"

@@ -16,7 +16,7 @@
 #include "entry/segment_entry_layout.h"
 #include "plot/plot_layout.h"
 #include "plot/plot_window.h"
-#include "shell/qt/form_host.h"
+#include "shell/qt/adapter/form_host.h"
 #include "tests/shell/qt/picture_pixels.h"
 
 namespace catena {

@@ -20,8 +20,8 @@
 #include <memory>
 
 #include "entry/segment_entry_layout.h"
-#include "shell/qt/focus_watcher.h"
-#include "shell/qt/program.h"
+#include "shell/qt/adapter/focus_watcher.h"
+#include "shell/qt/adapter/program.h"
 
 namespace catena {
 

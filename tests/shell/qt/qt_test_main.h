@@ -11,8 +11,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "shell/qt/form_fonts.h"
-#include "shell/qt/runtime_directory.h"
+#include "shell/qt/adapter/form_fonts.h"
+#include "shell/qt/startup/runtime_directory.h"
 
 #define CATENA_QT_TEST_MAIN(TestClass)                        \
     int main(int argc, char* argv[]) {                        \

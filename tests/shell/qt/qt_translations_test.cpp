@@ -12,8 +12,8 @@
 #include <QTest>
 #include <memory>
 
-#include "shell/qt/qt_translations.h"
-#include "shell/qt/runtime_directory.h"
+#include "shell/qt/startup/qt_translations.h"
+#include "shell/qt/startup/runtime_directory.h"
 
 namespace catena {
 namespace {

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Which tiles of a widget wait to be repainted after drawing.
-#include "shell/qt/repaint_tiles.h"
+#include "shell/qt/adapter/repaint_tiles.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // "Salva l'animazione…" on the plot window: the last entry of the drawing's menu, enabled while
 // the drawing has a pass; the file asked for and written; a failure reported in Italian; a long
 // save shows its progress, can be cancelled, and the window repaints meanwhile.
-#include "shell/qt/save_animation.h"
+#include "shell/qt/extras/save_animation.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "shell/qt/plot_extras.h"
+#include "shell/qt/extras/plot_extras.h"
 #include "tests/shell/gif_reading.h"
 #include "tests/shell/qt/dialog_answerer.h"
 #include "tests/shell/qt/plot_window_fixture.h"

@@ -6,7 +6,7 @@
 // drawing at the pass's own points and the drawing as it was once it is off, the keys with a
 // button or a text field focused, the wheel and clicks over the drawing, play, a pass that turns
 // it off, and the exports that show what the screen shows.
-#include "shell/qt/step_explorer_view.h"
+#include "shell/qt/extras/step_explorer_view.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -11,7 +11,7 @@
 
 #include "calibration/calibration_layout.h"
 #include "plot/plot_layout.h"
-#include "shell/qt/form_host.h"
+#include "shell/qt/adapter/form_host.h"
 
 namespace catena {
 namespace {

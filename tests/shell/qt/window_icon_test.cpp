@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QTest>
 
-#include "shell/qt/application_identity.h"
-#include "shell/qt/runtime_directory.h"
+#include "shell/qt/startup/application_identity.h"
+#include "shell/qt/startup/runtime_directory.h"
 
 namespace catena {
 

@@ -115,3 +115,43 @@ class Browser:
 
     def screenshot(self, path):
         self.driver.save_screenshot(path)
+
+    def keys(self, *keys):
+        """Keys pressed as a user presses them, into whatever has the focus."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def chord(self, modifier, key):
+        """A key pressed while a modifier is held (Keys.CONTROL, Keys.F6)."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        ActionChains(self.driver).key_down(modifier).send_keys(key).key_up(modifier).perform()
+
+    def focused(self):
+        """The id of the element with the focus and of the form that holds it ("" for none)."""
+        return tuple(self.script(
+            "const e = document.activeElement; const f = e && e.closest('.form');"
+            "return [e ? e.id : '', f ? f.id : ''];"))
+
+    def value(self, selector):
+        return self.script("return document.querySelector(arguments[0]).value", selector)
+
+    def message_box(self):
+        """The open message box's text, or None."""
+        return self.script("const box = document.getElementById('MsgBox');"
+                           "return box.open ? document.getElementById('MsgBoxText').textContent"
+                           " : null")
+
+    def wait_for_message_box(self, timeout=10):
+        deadline = time.monotonic() + timeout
+        while (text := self.message_box()) is None:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"no message box within {timeout} s")
+            time.sleep(0.02)
+        return text
+
+    def wait_until(self, condition, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{what}: not within {timeout} s")
+            time.sleep(0.02)
