@@ -51,15 +51,21 @@ def main():
         to_plot_window(page)
         draw_pass(page)
         x, y = drawing_centre(page)
-        ActionChains(page.driver).move_by_offset(x + 150, y + 150).context_click().perform()
+        ActionChains(page.driver).move_by_offset(x + 150, y + 50).context_click().perform()
         expect("the right-click's menu", menu_entries(page), ENTRIES)
         expect("the menu's place", page.script(
             "const r = document.getElementById('Form4Menu').getBoundingClientRect();"
-            "return [r.left, r.top]"), [x + 150, y + 150])
+            "return [r.left, r.top]"), [x + 150, y + 50])
         os.makedirs(sys.argv[2], exist_ok=True)
         page.screenshot(os.path.join(sys.argv[2], "screenshot.png"))
         keys(page, Keys.ESCAPE)
         expect("the menu after Escape", menu_open(), False)
+        # Near the page's foot the menu stays on the page.
+        ActionChains(page.driver).move_by_offset(0, 2 * y - 10 - (y + 50)).context_click().perform()
+        expect("the menu's foot near the page's", page.script(
+            "return document.getElementById('Form4Menu').getBoundingClientRect().bottom"
+            " <= innerHeight"), True)
+        keys(page, Keys.ESCAPE)
 
         # From the keyboard, with the focus on a field: the field's place, the first entry.
         page.wait_for("#Form4 #Text1").click()
