@@ -1132,7 +1132,9 @@ const CatenaPlotExtras = (() => {
         document.addEventListener('wheel', onWheel, {capture: true, passive: false});
         document.addEventListener('dragover', onDragOver);
         document.addEventListener('drop', onDrop);
-        window.addEventListener('resize', () => paintExplorer());
+        // After the page's own resizing of the drawing, which waits for the next frame.
+        window.addEventListener('resize', () => requestAnimationFrame(
+            () => requestAnimationFrame(paintExplorer)));
         form4().dataset.extras = 'on';
         window.addEventListener('afterprint', () => {
             document.getElementById('PrintedDrawing')?.remove();

@@ -5,7 +5,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """"Salva il disegno…" in the page: a PNG download at 1× is the drawing's pixels as the screen
-shows them, at 2× twice as large with the same drawing, on white paper when asked; an SVG
+shows them, at 2× twice as large with the same drawing, on white paper when asked, at 4× four
+times as large; an SVG
 download is the shared writer's document, with the explorer's figure when it is on; a name
 without an extension takes the chosen type's. Usage: SITE DOWNLOADS"""
 
@@ -73,6 +74,13 @@ def main():
         axis = [x for x in range(width) if rows[2 * PAGE[1] - 4][x][:3] == (0, 0, 0)]
         expect("the vertical axis's width at 2×", len(axis), 2 * len(axis_at_1))
         expect("the vertical axis's place at 2×", abs(axis[0] - 2 * axis_at_1[0]) <= 1, True)
+
+        # At 4× (its size read from its header).
+        save(page, "grande.png", 0, scale=4)
+        header = downloads.wait("grande.png")[16:24]
+        expect("the PNG's size at 4×", (int.from_bytes(header[:4], "big"),
+                                        int.from_bytes(header[4:], "big")),
+               (4 * PAGE[0], 4 * PAGE[1]))
 
         save(page, "disegno.svg", 1)
         document = ElementTree.fromstring(downloads.wait("disegno.svg"))
