@@ -341,7 +341,7 @@ const CatenaPlotExtras = (() => {
             event.stopPropagation();
         });
         element.addEventListener('contextmenu', (event) => event.preventDefault());
-        menu = {element, returnFocus: document.activeElement};
+        menu = {element, returnFocus: document.activeElement, openedAt: Date.now()};
         document.body.append(element);
         const width = element.offsetWidth;
         const height = element.offsetHeight;
@@ -998,12 +998,11 @@ const CatenaPlotExtras = (() => {
             return;
         }
         event.preventDefault();
-        // Opened already, by the keys or a long press.
+        // Opened just now, by the keys or a long press, which the browser follows with this.
         if (menu && Date.now() - menu.openedAt < 700) {
             return;
         }
         openMenu(event.clientX, event.clientY, false);
-        menu.openedAt = Date.now();
     }
 
     let pointerId = null;
@@ -1042,7 +1041,6 @@ const CatenaPlotExtras = (() => {
             }
             if (native.pointer(3, 0, 0, performance.now()) === 'menu') {
                 openMenu(event.clientX, event.clientY, false);
-                menu.openedAt = Date.now();
             }
         }, kLongPress);
     }
@@ -1064,7 +1062,6 @@ const CatenaPlotExtras = (() => {
         endPointer();
         if (asked === 'menu' && !menu) {
             openMenu(event.clientX, event.clientY, false);
-            menu.openedAt = Date.now();
         }
     }
 

@@ -32,7 +32,8 @@ def main():
 
     def screen():
         wait_until(page, "!document.getElementById('MsgBox').open", "the drawing")
-        page.script("return new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+        page.script("return new Promise(r => requestAnimationFrame("
+                    "() => requestAnimationFrame(r)))")
         return page.script(SCREEN)
 
     def field():

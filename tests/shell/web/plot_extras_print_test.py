@@ -7,8 +7,9 @@
 """The legend, copying and printing in the page: F2 opens "Legenda delle passate" with a row for
 each pass, which follows the passes while open, and its "Copia" puts the desktop's text on the
 clipboard; "Copia il disegno" puts the drawing on the clipboard as a PNG of the screen's
-pixels and as the shared writer's SVG; "Stampa…" asks the browser to print a sheet of the title line, the drawing on white
-paper and the legend, which alone is printed (a PDF of it is made and read back).
+pixels and as the shared writer's SVG; "Stampa…" asks the browser to print a sheet of the
+title line, the drawing on white paper and the legend, which alone is printed (a PDF of it is
+made and read back).
 Usage: SITE FOLDER, where the PDF goes"""
 
 import base64
@@ -63,8 +64,9 @@ def main():
         expect("the second row's lines", legend_rows()[1][13], "primo livello")
         page.wait_for("#PassLegendCopy").click()
         kind, text = clipboard("text/plain")
-        expect("the legend's copy", (kind, text.split("\n")[0].split("\t")[:2],
-                                     text.count("\n")), ("text", ["Passata", "Colori (punti, curva)"], 3))
+        expect("the legend's copy",
+               (kind, text.split("\n")[0].split("\t")[:2], text.count("\n")),
+               ("text", ["Passata", "Colori (punti, curva)"], 3))
         keys(page, Keys.ESCAPE)
         expect("the legend after Escape", page.script(
             "return document.getElementById('PassLegend').hidden"), True)
