@@ -184,6 +184,33 @@ void PixelCanvas::FillRun(bool steep, int along, int from, int to, Colour colour
     }
 }
 
+void PixelCanvas::Put(const PixelCanvas& picture, double scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        return;
+    }
+    const int width = std::min(width_, static_cast<int>(std::ceil(picture.width_ / scale)));
+    const int height = std::min(height_, static_cast<int>(std::ceil(picture.height_ / scale)));
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        const int from_y = std::min(static_cast<int>(y * scale), picture.height_ - 1);
+        std::uint8_t* row = &bytes_[std::size_t(y) * width_ * kBytesPerPixel];
+        const std::uint8_t* from =
+            &picture.bytes_[std::size_t(from_y) * picture.width_ * kBytesPerPixel];
+        if (scale == 1) {
+            std::copy_n(from, std::size_t(width) * kBytesPerPixel, row);
+            continue;
+        }
+        for (int x = 0; x < width; ++x) {
+            const int from_x = std::min(static_cast<int>(x * scale), picture.width_ - 1);
+            std::copy_n(from + std::size_t(from_x) * kBytesPerPixel, kBytesPerPixel,
+                        row + std::size_t(x) * kBytesPerPixel);
+        }
+    }
+    Changed({0, 0, width, height});
+}
+
 PixelArea PixelCanvas::TakeChanged() {
     return std::exchange(changed_, PixelArea{});
 }

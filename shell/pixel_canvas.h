@@ -49,6 +49,11 @@ class PixelCanvas {
     // A line between two device points, with a dot of that side at each pixel it passes.
     void Line(double x1, double y1, double x2, double y2, int side, Colour colour);
 
+    // Another canvas's pixels put at the top-left corner, as when a window's drawing keeps its
+    // place through a resize: each pixel that the picture reaches takes the picture's pixel that
+    // it lies on, at that many of the picture's pixels per pixel (1: the same pixels).
+    void Put(const PixelCanvas& picture, double scale);
+
     // The pixels drawn on since the last call, as one rectangle; empty when none were.
     PixelArea TakeChanged();
 

@@ -25,7 +25,7 @@ int Form(FormId form) {
 
 WebDrawing::WebDrawing(FormId form) : form_(form) {}
 
-void WebDrawing::FitClientArea() {
+void WebDrawing::FitClientArea(Fit fit) {
     double width = 0;
     double height = 0;
     double ratio = 1;
@@ -33,8 +33,12 @@ void WebDrawing::FitClientArea() {
     if (!(ratio > 0) || !std::isfinite(ratio)) {
         ratio = 1;
     }
-    const int device_width = static_cast<int>(std::lround(width * ratio));
-    const int device_height = static_cast<int>(std::lround(height * ratio));
+    int device_width = static_cast<int>(std::lround(width * ratio));
+    int device_height = static_cast<int>(std::lround(height * ratio));
+    if (fit == Fit::Grow && pixels_ && ratio == ratio_) {
+        device_width = std::max(device_width, pixels_->Width());
+        device_height = std::max(device_height, pixels_->Height());
+    }
     client_width_ = width;
     client_height_ = height;
     if (!pixels_) {
@@ -50,20 +54,7 @@ void WebDrawing::FitClientArea() {
         std::make_unique<PixelCanvas>(device_width, device_height, page_colours::kWindow);
     if (pixels_) {
         // What is drawn keeps its place at the top-left corner, at the new ratio too.
-        const double shrink = ratio_ / ratio;
-        for (int y = 0; y < covering->Height(); ++y) {
-            const int from_y = static_cast<int>(y * shrink);
-            if (from_y >= pixels_->Height()) {
-                break;
-            }
-            for (int x = 0; x < covering->Width(); ++x) {
-                const int from_x = static_cast<int>(x * shrink);
-                if (from_x >= pixels_->Width()) {
-                    break;
-                }
-                covering->Dot(x, y, 1, pixels_->At(from_x, from_y));
-            }
-        }
+        covering->Put(*pixels_, ratio_ / ratio);
     }
     pixels_ = std::move(covering);
     ratio_ = ratio;

@@ -34,8 +34,11 @@ class WebDrawing {
     void Cls();
 
     // The client area as the page has it now: the pixels cover it, what was drawn staying at
-    // the top-left corner; the scale keeps its units until the form sets it again.
-    void FitClientArea();
+    // the top-left corner; the scale keeps its units until the form sets it again. While a
+    // resize goes on the pixels only grow, so that a page made smaller and larger again keeps
+    // its drawing; once it settles they fit the client area.
+    enum class Fit { Grow, Trim };
+    void FitClientArea(Fit fit = Fit::Trim);
     // Puts what changed since the last frame on the canvas.
     void Present();
 

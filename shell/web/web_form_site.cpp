@@ -70,8 +70,8 @@ void WebFormSite::Frame() {
     }
 }
 
-void WebFormSite::Resized() {
-    form_.Drawing().FitClientArea();
+void WebFormSite::Resized(WebDrawing::Fit fit) {
+    form_.Drawing().FitClientArea(fit);
 }
 
 }  // namespace catena

@@ -39,7 +39,8 @@ class WebFormSite final : public FormSite {
     // An animation frame: the drawing's changes go on the canvas, and a form shown since the
     // last frame is on screen.
     void Frame();
-    void Resized();
+    // The page's size or pixel ratio changed: while it changes, and once it has settled.
+    void Resized(WebDrawing::Fit fit);
 
   private:
     WebForm form_;

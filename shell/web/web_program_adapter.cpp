@@ -106,11 +106,20 @@ void WebProgramAdapter::Frame() {
 }
 
 void WebProgramAdapter::Resized() {
-    for (WebFormSite* site : sites_) {
-        if (site) {
-            site->Resized();
+    const auto fit = [this](WebDrawing::Fit how) {
+        for (WebFormSite* site : sites_) {
+            if (site) {
+                site->Resized(how);
+            }
         }
-    }
+    };
+    fit(WebDrawing::Fit::Grow);
+    const std::uint64_t resize = ++resizes_;
+    After(kResizeSettleMilliseconds, [this, resize, fit] {
+        if (resize == resizes_) {
+            fit(WebDrawing::Fit::Trim);
+        }
+    });
 }
 
 }  // namespace catena

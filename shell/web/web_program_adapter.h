@@ -28,6 +28,9 @@ class WebProgramAdapter final : public ProgramAdapter, private PageListener {
   public:
     // How long the focus stays put before a switch between the forms counts, as on the desktop.
     static constexpr double kSettlingMilliseconds = 150;
+    // How long after the page's last resize the drawings are trimmed to their client areas, as
+    // on the desktop.
+    static constexpr double kResizeSettleMilliseconds = 250;
 
     WebProgramAdapter();
     ~WebProgramAdapter() override;
@@ -75,6 +78,7 @@ class WebProgramAdapter final : public ProgramAdapter, private PageListener {
     std::map<std::uint32_t, std::function<void()>> scheduled_;
     std::uint32_t next_scheduled_ = 0;
     std::uint64_t focus_moves_ = 0;  // a settling counts only for the last move
+    std::uint64_t resizes_ = 0;      // and a trimming only for the last resize
 };
 
 }  // namespace catena

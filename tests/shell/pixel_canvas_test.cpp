@@ -163,6 +163,43 @@ TEST(PixelCanvas, TakeChangedGivesWhatWasDrawnOnSinceTheLastTime) {
     EXPECT_EQ(canvas.TakeChanged(), (PixelArea{38, 28, 40, 30}));
 }
 
+TEST(PixelCanvas, PutKeepsAPicturesPixelsAtTheTopLeftAtAnyScale) {
+    PixelCanvas picture(4, 3, kPaper);
+    picture.Dot(1.5, 0.5, 1, kInk);
+    picture.Dot(2.5, 2.5, 1, kInk);
+    picture.Dot(3.5, 2.5, 1, kInk);
+
+    PixelCanvas larger(6, 4, Colour{1, 2, 3});
+    larger.TakeChanged();
+    larger.Put(picture, 1);
+    EXPECT_EQ(Inked(larger), (Pixels{{1, 0}, {2, 2}, {3, 2}}));
+    EXPECT_EQ(larger.At(5, 3), (Colour{1, 2, 3}));  // beyond the picture, as it was
+    EXPECT_EQ(larger.TakeChanged(), (PixelArea{0, 0, 4, 3}));
+
+    PixelCanvas smaller(2, 2, kPaper);
+    smaller.Put(picture, 1);
+    EXPECT_EQ(Inked(smaller), (Pixels{{1, 0}}));
+
+    // Twice as many pixels a side: each of the picture's becomes a square of four.
+    PixelCanvas doubled(8, 6, kPaper);
+    doubled.Put(picture, 0.5);
+    Pixels squares = Square(2, 0, 2);
+    squares.merge(Square(4, 4, 2));
+    squares.merge(Square(6, 4, 2));
+    EXPECT_EQ(Inked(doubled), squares);
+
+    // Half as many: every other one of the picture's.
+    PixelCanvas halved(2, 2, kPaper);
+    halved.Put(picture, 2);
+    EXPECT_EQ(Inked(halved), (Pixels{{1, 1}}));
+
+    PixelCanvas unchanged(4, 3, kPaper);
+    unchanged.TakeChanged();
+    unchanged.Put(picture, std::numeric_limits<double>::quiet_NaN());
+    unchanged.Put(picture, 0);
+    EXPECT_TRUE(unchanged.TakeChanged().Empty());
+}
+
 TEST(PixelCanvas, SizeIsHeldWithinTheDesktopsBounds) {
     EXPECT_EQ(PixelCanvas(-5, 10, kPaper).Width(), 0);
     const PixelCanvas wide(100000, 10, kPaper);
