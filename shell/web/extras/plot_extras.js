@@ -362,7 +362,14 @@ const CatenaPlotExtras = (() => {
         act(entry.action);
     }
 
+    // While the program's message box is open a handler waits in it, perhaps in the middle of
+    // a pass: nothing of the program may change under it.
+    const handlerWaits = () => !!document.getElementById('MsgBox')?.open;
+
     function act(action) {
+        if (handlerWaits()) {
+            return;
+        }
         if (native.run(action)) {
             return;
         }
@@ -753,6 +760,9 @@ const CatenaPlotExtras = (() => {
     function openLessonFile(file) {
         const largest = native.largestLesson();
         return file.slice(0, largest + 1).arrayBuffer().then((buffer) => {
+            if (handlerWaits()) {
+                return false;
+            }
             const refused = native.openLesson(file.name || kTexts.lessonName,
                                               new Uint8Array(buffer));
             if (refused) {

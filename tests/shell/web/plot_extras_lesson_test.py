@@ -7,7 +7,8 @@
 """Lessons in the page: "Salva la lezione…" downloads the program's lesson file; after the
 drawing is erased and another pass drawn, "Apri una lezione…" with that file brings back the
 same drawing and fields, and so does the file dropped onto the page; a file that is no lesson
-is refused with the program's message naming it, and the drawing stays. Usage: SITE DOWNLOADS"""
+is refused with the program's message naming it, and the drawing stays; one dropped while a
+pass waits in the program's message box changes nothing. Usage: SITE DOWNLOADS"""
 
 import json
 import os
@@ -95,6 +96,21 @@ def main():
         expect("the refusal's start", message.startswith("Impossibile aprire la lezione «"), True)
         page.wait_for("#ExtrasMessage button").click()
         expect("the drawing after a refusal", screen(), saved_screen)
+
+        # Dropped while a pass waits in the program's message box: nothing changes under it.
+        text1.clear()
+        text1.send_keys("7")
+        text5 = page.wait_for("#Form4 #Text5")
+        text5.clear()
+        text5.send_keys("-400")  # a point out of the field, at step 165
+        page.wait_for("#Form4 #Command5").click()
+        page.wait_for("#MsgBox")
+        drop("cicloide.catena", lesson.decode("utf-8"))
+        page.script("return new Promise(r => setTimeout(r, 300))")
+        expect("the field while the message box is open", field(), "7")
+        page.wait_for("#MsgBoxOK").click()
+        wait_until(page, "!document.getElementById('MsgBox').open", "the pass's end")
+        expect("the field once the pass has ended", field(), "7")
 
     for failure in failures:
         print(failure)
