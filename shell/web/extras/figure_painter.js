@@ -86,8 +86,10 @@ const CatenaFigurePainter = (() => {
         if (!finite(figure.corner.x, figure.corner.y)) {
             return;
         }
-        const ascent = s.text_pixels * 0.93;
-        const spacing = s.text_pixels * 1.17;
+        // The font's own ascent and line spacing, as the desktop measures them.
+        const metrics = ctx.measureText('Hg');
+        const ascent = metrics.fontBoundingBoxAscent;
+        const spacing = ascent + metrics.fontBoundingBoxDescent;
         const width = Math.max(0, ...figure.caption.map((line) => ctx.measureText(line).width));
         const height = spacing * figure.caption.length + 2 * s.caption_padding;
         const left = figure.corner.x + s.caption_margin;
