@@ -15,7 +15,7 @@ import sys
 import time
 
 from plot_extras_fixture import (Keys, drawing_centre, explorer_step, keys, pointer, swipe,
-                                 to_plot_window, wait_until)
+                                 to_plot_window, touch, wait_until)
 from web_fixture import Browser, SiteServer, require_browser
 
 
@@ -71,6 +71,13 @@ def main():
         expect("a swipe to the right", explorer_step(page), 14)
         swipe(page, x + 150, y + 200, -48)
         expect("a swipe to the left", explorer_step(page), 12)
+        # The same with the browser's own touches: 72 pixels to the right, three steps on.
+        touch(page, "touchStart", [(x + 100, y + 200)])
+        for i in range(1, 7):
+            time.sleep(0.02)
+            touch(page, "touchMove", [(x + 100 + 12 * i, y + 200)])
+        touch(page, "touchEnd", [])
+        expect("a touch screen's swipe", explorer_step(page), 15)
         # A tap on the T of step 100, as the figure shows it.
         keys(page, Keys.ESCAPE)
         page.wait_for("#Form4 #Command5").click()

@@ -183,3 +183,12 @@ def read_png(data):
                      for x in range(width)])
         previous = line
     return width, height, rows
+
+
+def touch(page, kind, points):
+    """A touch of the browser's own, as a touch screen gives it: "touchStart", "touchMove" or
+    "touchEnd" with the fingers' page coordinates."""
+    page.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                {"enabled": True, "maxTouchPoints": 2})
+    page.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+        "type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})

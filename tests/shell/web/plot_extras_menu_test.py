@@ -15,7 +15,7 @@ import sys
 import time
 
 from plot_extras_fixture import (ActionChains, Keys, draw_pass, drawing_centre, keys,
-                                 menu_entries, pointer, to_plot_window)
+                                 menu_entries, pointer, to_plot_window, touch)
 from web_fixture import Browser, SiteServer, require_browser
 
 # The desktop's entries, in its order, with their shortcuts; each enabled once a pass is drawn.
@@ -112,6 +112,15 @@ def main():
         expect("the legend chosen by a finger", page.script(
             "const l = document.getElementById('PassLegend'); return !!l && !l.hidden"), True)
         expect("the menu after a choice", menu_open(), False)
+        keys(page, Keys.ESCAPE)
+
+        # The browser's own touch, held still: one menu, while the finger is down.
+        touch(page, "touchStart", [(x + 120, y + 100)])
+        time.sleep(0.8)
+        expect("the menus of a touch screen's long press", page.script(
+            "return document.querySelectorAll('#Form4Menu').length"), 1)
+        touch(page, "touchEnd", [])
+        expect("the menu once that finger is lifted", menu_open(), True)
 
     for failure in failures:
         print(failure)
