@@ -4,7 +4,7 @@
 
 // The plot window's extras as the page's script calls them (shell/web/extras/plot_extras.js):
 // texts go both ways as UTF-8, those returned allocated with malloc for the script to free;
-// the picture's pixels stay in the module until the next picture is asked for.
+// the picture's pixels stay in the module until the script lets them go.
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
@@ -127,6 +127,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* catena_extras_picture(int ratio, int wh
     *width = picture->Width();
     *height = picture->Height();
     return picture->Bytes().data();
+}
+
+// The picture's pixels let go once the page has them.
+EMSCRIPTEN_KEEPALIVE void catena_extras_picture_release() {
+    catena::Picture().reset();
 }
 
 EMSCRIPTEN_KEEPALIVE char* catena_extras_svg(int white) {

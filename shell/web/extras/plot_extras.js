@@ -99,14 +99,21 @@ const CatenaPlotExtras = (() => {
         svg: (white) => takeString(call('svg', white)),
         legend: () => JSON.parse(takeString(call('legend'))),
         printedTitle: () => takeString(call('printed_title')),
-        picture(ratio, white) {
+        // A canvas of the picture: its pixels go straight from the module's memory onto it,
+        // and the module lets them go, so that a large picture is held twice at most.
+        pictureCanvas(ratio, white) {
             const [pixels, width, height] =
                 withOut((w, h) => call('picture', ratio, white, w, h));
-            if (!pixels || !width || !height) {
-                return null;
+            try {
+                if (!pixels || !width || !height) {
+                    return null;
+                }
+                const bytes = new Uint8ClampedArray(M.heapU8().buffer, pixels,
+                                                    width * height * 4);
+                return canvasOf(new ImageData(bytes, width, height));
+            } finally {
+                call('picture_release');
             }
-            const bytes = new Uint8ClampedArray(M.heapU8().buffer, pixels, width * height * 4);
-            return new ImageData(new Uint8ClampedArray(bytes), width, height);
         },
         saveLesson(name) {
             const [bytes, size, message] =
@@ -136,9 +143,11 @@ const CatenaPlotExtras = (() => {
                 if (!pixels) {
                     return null;
                 }
+                // A view of the module's memory, to be put on a canvas before anything else
+                // is asked of the module.
                 const bytes = new Uint8ClampedArray(M.heapU8().buffer, pixels,
                                                     width * height * 4);
-                return {image: new ImageData(new Uint8ClampedArray(bytes), width, height), step};
+                return {image: new ImageData(bytes, width, height), step};
             } finally {
                 call('release', out);
             }
@@ -480,11 +489,11 @@ const CatenaPlotExtras = (() => {
             download(new Blob([native.svg(white)], {type: 'image/svg+xml'}), name);
             return Promise.resolve(true);
         }
-        const image = native.picture(scale, white);
-        if (!image) {
+        const canvas = native.pictureCanvas(scale, white);
+        if (!canvas) {
             return Promise.resolve(false);
         }
-        return pngOf(withFigure(canvasOf(image), scale)).then((blob) => {
+        return pngOf(withFigure(canvas, scale)).then((blob) => {
             download(blob, name);
             return true;
         });
