@@ -286,8 +286,9 @@ const CatenaPlotExtras = (() => {
     }
 
     // At that point of the page, kept on screen; its first entry focused when opened from the
-    // keyboard.
-    function openMenu(x, y, fromKeyboard) {
+    // keyboard. Opened by a finger still down, that finger's lifting chooses nothing, wherever
+    // it lifts.
+    function openMenu(x, y, fromKeyboard, heldPointer = null) {
         closeMenu(false);
         const element = document.createElement('div');
         element.id = 'Form4Menu';
@@ -318,6 +319,10 @@ const CatenaPlotExtras = (() => {
             item.append(check, text, shortcut);
             item.setAttribute('aria-keyshortcuts', entry.shortcut.replace('Ctrl', 'Control'));
             item.addEventListener('pointerup', (event) => {
+                if (menu.heldPointer === event.pointerId) {
+                    menu.heldPointer = null;
+                    return;
+                }
                 if (event.button === 0 || event.pointerType !== 'mouse') {
                     event.preventDefault();
                     choose(entry);
@@ -350,7 +355,7 @@ const CatenaPlotExtras = (() => {
             event.stopPropagation();
         });
         element.addEventListener('contextmenu', (event) => event.preventDefault());
-        menu = {element, returnFocus: document.activeElement, openedAt: Date.now()};
+        menu = {element, returnFocus: document.activeElement, openedAt: Date.now(), heldPointer};
         document.body.append(element);
         const width = element.offsetWidth;
         const height = element.offsetHeight;
@@ -1059,7 +1064,7 @@ const CatenaPlotExtras = (() => {
                 return;
             }
             if (native.pointer(3, 0, 0, performance.now()) === 'menu') {
-                openMenu(event.clientX, event.clientY, false);
+                openMenu(event.clientX, event.clientY, false, event.pointerId);
             }
         }, kLongPress);
     }

@@ -101,7 +101,8 @@ def main():
         pointer(page, "pointermove", x + 103, y + 102)
         time.sleep(0.5)
         expect("the long press's menu", menu_entries(page), ENTRIES)
-        pointer(page, "pointerup", x + 103, y + 102)
+        # Lifted over the first entry, which lies under the finger: nothing chosen.
+        pointer(page, "pointerup", x + 120, y + 112)
         expect("the menu once the finger is lifted", menu_open(), True)
         # An entry chosen with the finger.
         item = page.script("const e = [...document.querySelectorAll('#Form4Menu [role^=menuitem]')]"
