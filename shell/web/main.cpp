@@ -6,10 +6,12 @@
 // there, and the module lives on after main has returned, for the page's events.
 #include <emscripten/emscripten.h>
 
+#include "shell/web/extras/web_plot_extras.h"
 #include "shell/web/web_program_adapter.h"
 
 int main() {
     static catena::WebProgramAdapter adapter;
+    catena::InstallPlotExtras(adapter);
     adapter.Run();
     emscripten_exit_with_live_runtime();
 }

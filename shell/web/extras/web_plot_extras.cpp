@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Catena developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/web/extras/web_plot_extras.h"
+
+#include <emscripten/emscripten.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+#include "shell/web/page_colours.h"
+
+namespace catena {
+namespace {
+
+PageExtras*& Made() {
+    static PageExtras* extras = nullptr;
+    return extras;
+}
+
+// The page's script, once loaded, takes the module's exports and what it needs of the module's
+// memory and texts; it runs after the present handler. (JavaScript, which clang-format would
+// take for C++.)
+// clang-format off
+EM_JS(void, catena_extras_attach, (), {
+    var module = {
+        exports: Module,
+        heapU8: function() { return HEAPU8; },
+        heap32: function() { return HEAP32; },
+        text: UTF8ToString,
+        putText: stringToUTF8,
+        textBytes: lengthBytesUTF8,
+    };
+    var attach = function() {
+        if (typeof CatenaPlotExtras !== 'undefined') {
+            CatenaPlotExtras.attach(module);
+        }
+    };
+    if (document.readyState === 'loading') {
+        document.addEventListener('DOMContentLoaded', attach, {once: true});
+    } else {
+        setTimeout(attach, 0);
+    }
+});
+
+EM_JS(void, catena_extras_changed, (), {
+    if (typeof CatenaPlotExtras !== 'undefined') {
+        CatenaPlotExtras.changed();
+    }
+});
+// clang-format on
+
+}  // namespace
+
+WebPlotExtras::WebPlotExtras(PlotWindow& plot, WebForm& form4, PageLessons lessons)
+    : extras_(
+          plot,
+          [&form4] {
+              const WebDrawing& drawing = form4.Drawing();
+              return PageDrawing{drawing.ClientWidth(), drawing.ClientHeight(), drawing.Scale(),
+                                 page_colours::kWindowText, page_colours::kWindow};
+          },
+          std::move(lessons), [] { catena_extras_changed(); }) {
+    Made() = &extras_;
+    catena_extras_attach();
+}
+
+WebPlotExtras::~WebPlotExtras() {
+    Made() = nullptr;
+}
+
+PageExtras* WebPlotExtras::Current() {
+    return Made();
+}
+
+void InstallPlotExtras(WebProgramAdapter& adapter) {
+    // Emscripten's C library starts with a umask of 0777: the lesson files that the program
+    // writes into the module's memory would be left unreadable.
+    umask(022);
+    adapter.OnPlotWindowMade([&adapter](PlotWindow& plot, WebFormSite& site) {
+        RunningProgram& program = adapter.Program();
+        // Made once, as the plot window is, and kept as long as the page: the module's runtime
+        // never ends, and nothing static is destroyed.
+        static std::unique_ptr<WebPlotExtras> extras;
+        extras = std::make_unique<WebPlotExtras>(
+            plot, site.Form(),
+            PageLessons{
+                .save = [&program](const std::string& path) { return program.SaveLesson(path); },
+                .open = [&program](const std::string& path) { return program.OpenLesson(path); },
+                .name = [&adapter] { return adapter.LessonName(); }});
+    });
+}
+
+}  // namespace catena
