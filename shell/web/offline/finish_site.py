@@ -7,7 +7,7 @@
     python3 finish_site.py --site SITE --icons DIR --desktop-entry FILE
 
 Adds to the site's folder the web app manifest (the Italian name and description of the desktop
-entry, the icons that desktop/ rendered when there are any, standalone), the service worker and
+entry, the icons rendered as the site is built, standalone), the service worker and
 the script that registers it, and the list of every file of the site with their version, which
 the worker caches on install. Run it last, once everything else is in the folder; running it
 again on the same files writes the same files.
