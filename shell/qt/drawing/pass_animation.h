@@ -14,7 +14,6 @@
 #include <QSize>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,8 +22,8 @@
 
 #include "construction/pass_record.h"
 #include "plot/drawing_model.h"
+#include "shell/pass_replay.h"
 #include "shell/qt/drawing/painter_runtime.h"
-#include "shell/recording_runtime.h"
 #include "shell/values.h"
 
 namespace catena {
@@ -38,9 +37,6 @@ struct PassAnimationSource {
     QColor background;
 };
 
-// True when the entries hold a pass.
-bool HasPassToAnimate(std::span<const DrawingEntry> entries);
-
 // The colours of the frames, each once: the 16 of the passes' palette, the figure's, and the
 // window's foreground and background.
 std::vector<Colour> AnimationPalette(QColor foreground, QColor background);
@@ -53,9 +49,9 @@ class PassAnimationFrames {
     explicit PassAnimationFrames(const PassAnimationSource& source);
 
     // The steps of the last pass, one frame each.
-    int Count() const { return pass_->step_count; }
+    int Count() const { return replay_.Count(); }
     const std::vector<Colour>& Palette() const { return palette_; }
-    const PassRecord& Pass() const { return *pass_; }
+    const PassRecord& Pass() const { return replay_.Pass(); }
 
     // Draws the next step's calls into the picture and the explorer's figure of that step over a
     // copy of it, and gives that frame as palette indices, row by row. A pixel of a colour
@@ -66,7 +62,6 @@ class PassAnimationFrames {
 
   private:
     std::uint8_t IndexOf(QRgb pixel);
-    void DrawStep(std::size_t step);
 
     PassAnimationSource source_;
     std::vector<Colour> palette_;
@@ -74,10 +69,7 @@ class PassAnimationFrames {
     QImage picture_;
     QPainter painter_;
     PainterRuntime runtime_;
-    std::unique_ptr<PassRecord> pass_;
-    RecordingRuntime pass_calls_;
-    std::vector<std::size_t> step_starts_;  // each step's first call in pass_calls_
-    std::span<const DrawingEntry> after_pass_;
+    PassReplay replay_;
     int next_ = 0;
     QImage frame_;
     std::vector<std::uint8_t> indices_;
@@ -93,7 +85,8 @@ std::optional<std::string> SavePassAnimation(const PassAnimationSource& source,
                                              const std::string& path,
                                              const AnimationProgress& progress = {});
 
-// How long the last frame stays before the animation starts again, in hundredths of a second.
-inline constexpr int kLastFrameHold = 200;
+// How long the last frame stays before the animation starts again, in the GIF's hundredths of a
+// second.
+inline constexpr int kLastFrameHold = kLastFrameHoldMilliseconds / 10;
 
 }  // namespace catena

@@ -11,11 +11,11 @@
 #include <QStandardPaths>
 
 #include "plot/lesson_file.h"
+#include "shell/program/plot_texts.h"
 
 namespace catena {
 namespace {
 
-constexpr const char* kSaveTitle = "Salva la lezione";
 constexpr const char* kOpenTitle = "Apri una lezione";
 constexpr const char* kSuggestedName = "lezione";
 
@@ -50,7 +50,7 @@ QString LessonFolder() {
 }
 
 std::optional<std::string> AskLessonToSave(QWidget* parent) {
-    return Ask(parent, kSaveTitle, QFileDialog::AcceptSave);
+    return Ask(parent, kSaveLessonTitle, QFileDialog::AcceptSave);
 }
 
 std::optional<std::string> AskLessonToOpen(QWidget* parent) {

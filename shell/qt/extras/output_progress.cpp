@@ -9,10 +9,12 @@
 #include <algorithm>
 #include <climits>
 
+#include "shell/program/plot_texts.h"
+
 namespace catena {
 
 OutputProgress::OutputProgress(QWidget* parent, const QString& text, std::size_t entries)
-    : dialog_(text, QString::fromUtf8("Annulla"), 0,
+    : dialog_(text, QString::fromUtf8(kCancelText), 0,
               static_cast<int>(std::min<std::size_t>(entries, INT_MAX)), parent) {
     dialog_.setWindowTitle(QGuiApplication::applicationDisplayName());
     dialog_.setWindowModality(Qt::WindowModal);

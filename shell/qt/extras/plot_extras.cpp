@@ -9,10 +9,10 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
-#include <array>
 #include <cmath>
 #include <utility>
 
+#include "shell/program/plot_texts.h"
 #include "shell/qt/adapter/window_shortcuts_first.h"
 #include "shell/qt/extras/print_drawing.h"
 #include "shell/qt/extras/save_drawing.h"
@@ -42,9 +42,6 @@ class DrawingMimeData final : public QMimeData {
   private:
     DrawingView view_;
 };
-
-// The keys that open the drawing's menu from the keyboard.
-constexpr std::array kMenuKeys{"Shift+F10", "Menu"};
 
 }  // namespace
 

@@ -15,12 +15,11 @@
 #include <vector>
 
 #include "plot/pass_summary.h"
+#include "shell/program/plot_texts.h"
 #include "shell/qt/drawing/drawing_export.h"
 
 namespace catena {
 
-// The title line's text when no other is given.
-inline constexpr const char* kPrintedTitle = "Catena";
 // The least margin on every side, in millimetres.
 inline constexpr double kPrintedMargin = 10;
 

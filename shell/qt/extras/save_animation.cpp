@@ -14,16 +14,14 @@
 #include <vector>
 
 #include "shell/program/plot_actions.h"
+#include "shell/program/plot_texts.h"
 #include "shell/qt/drawing/pass_animation.h"
 
 namespace catena {
 namespace {
 
-constexpr const char* kDialogTitle = "Salva l'animazione";
 constexpr const char* kSuggestedName = "catena.gif";
 constexpr const char* kFilter = "Animazione GIF (*.gif)";
-constexpr const char* kProgressText = "Salvataggio dell'animazione…";
-constexpr const char* kCancelText = "Annulla";
 constexpr int kProgressAfterMilliseconds = 500;
 
 }  // namespace
@@ -42,7 +40,7 @@ AnimationSaving::~AnimationSaving() {
 }
 
 void AnimationSaving::Follow() {
-    action_.setEnabled(!saving_ && HasPassToAnimate(plot_.Drawing().Entries()));
+    action_.setEnabled(!saving_ && HasPassToReplay(plot_.Drawing().Entries()));
 }
 
 void AnimationSaving::PassStarted() {
@@ -62,7 +60,7 @@ void AnimationSaving::SaveAsked() {
         return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    QFileDialog dialog(&window_, QString::fromUtf8(kDialogTitle),
+    QFileDialog dialog(&window_, QString::fromUtf8(kSaveAnimationTitle),
                        QDir(folder).filePath(kSuggestedName), QString::fromUtf8(kFilter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -86,8 +84,8 @@ std::optional<QString> AnimationSaving::Save(const QString& path) {
     const std::vector<DrawingEntry> entries(plot_.Drawing().Entries().begin(),
                                             plot_.Drawing().Entries().end());
     const DrawingSurface& surface = window_.Surface();
-    QProgressDialog progress(QString::fromUtf8(kProgressText), QString::fromUtf8(kCancelText), 0,
-                             kSweepSteps, &window_);
+    QProgressDialog progress(QString::fromUtf8(kAnimationProgressText),
+                             QString::fromUtf8(kCancelText), 0, kSweepSteps, &window_);
     progress.setWindowTitle(QGuiApplication::applicationDisplayName());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(kProgressAfterMilliseconds);

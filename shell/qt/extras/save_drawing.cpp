@@ -15,16 +15,13 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include "shell/program/plot_texts.h"
 #include "shell/qt/extras/output_progress.h"
 
 namespace catena {
 namespace {
 
 constexpr std::array kExtensions{"png", "svg", "pdf"};
-constexpr const char* kDialogTitle = "Salva il disegno";
-constexpr const char* kSuggestedName = "catena.png";
-constexpr const char* kScaleLabel = "Scala del PNG:";
-constexpr const char* kWhiteBackground = "Sfondo bianco";
 
 std::optional<DrawingFormat> FormatOfExtension(const QString& extension) {
     for (std::size_t i = 0; i < kExtensions.size(); ++i) {
@@ -46,7 +43,7 @@ QComboBox* AddScaleChooser(QFileDialog& dialog) {
     for (int scale : kPngScales) {
         scales->addItem(QString("%1×").arg(scale), scale);
     }
-    auto* label = new QLabel(kScaleLabel, &dialog);
+    auto* label = new QLabel(kPngScaleLabel, &dialog);
     label->setBuddy(scales);
     const int row = grid->rowCount();
     grid->addWidget(label, row, 0);
@@ -60,7 +57,7 @@ QCheckBox* AddWhiteBackground(QFileDialog& dialog) {
     if (!grid) {
         return nullptr;
     }
-    auto* white = new QCheckBox(QString::fromUtf8(kWhiteBackground), &dialog);
+    auto* white = new QCheckBox(QString::fromUtf8(kWhiteBackgroundText), &dialog);
     white->setObjectName(kWhiteBackgroundBox);
     grid->addWidget(white, grid->rowCount(), 1);
     return white;
@@ -96,7 +93,11 @@ QString StartFolder() {
 }  // namespace
 
 QStringList DrawingFilters() {
-    return {"Immagine PNG (*.png)", "Disegno vettoriale SVG (*.svg)", "Documento PDF (*.pdf)"};
+    QStringList filters;
+    for (const char* filter : kDrawingFilters) {
+        filters.append(QString::fromUtf8(filter));
+    }
+    return filters;
 }
 
 SaveTarget ChooseSaveTarget(const QString& path, const QString& filter) {
@@ -121,7 +122,8 @@ std::optional<QString> WriteDrawing(const DrawingView& view, const SaveTarget& t
 }
 
 void SaveDrawingAsked(QWidget* parent, const DrawingView& view) {
-    QFileDialog dialog(parent, kDialogTitle, QDir(StartFolder()).filePath(kSuggestedName),
+    QFileDialog dialog(parent, kSaveDrawingTitle,
+                       QDir(StartFolder()).filePath(kSuggestedDrawingName),
                        DrawingFilters().join(";;"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -72,6 +72,10 @@ EMSCRIPTEN_KEEPALIVE char* catena_extras_look() {
     return Copied(catena::FigureLookJson());
 }
 
+EMSCRIPTEN_KEEPALIVE char* catena_extras_texts() {
+    return Copied(catena::PlotTextsJson());
+}
+
 EMSCRIPTEN_KEEPALIVE char* catena_extras_key(const char* key, int ctrl, int shift, int alt,
                                              int meta, int in_text_field) {
     if (!Extras()) {
@@ -104,6 +108,11 @@ EMSCRIPTEN_KEEPALIVE void catena_extras_wheel(int angle) {
 
 EMSCRIPTEN_KEEPALIVE int catena_extras_play_interval() {
     return catena::kExplorerPlayIntervalMilliseconds;
+}
+
+// How long the animation's last frame stays, in milliseconds.
+EMSCRIPTEN_KEEPALIVE int catena_extras_last_frame_hold() {
+    return catena::kLastFrameHoldMilliseconds;
 }
 
 EMSCRIPTEN_KEEPALIVE int catena_extras_tick() {

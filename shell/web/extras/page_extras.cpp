@@ -15,6 +15,7 @@
 #include "plot/step_figure.h"
 #include "shell/program/explorer_controls.h"
 #include "shell/program/plot_actions.h"
+#include "shell/program/plot_texts.h"
 #include "shell/svg_drawing.h"
 #include "shell/web/extras/drawing_picture.h"
 #include "shell/web/extras/figure_json.h"
@@ -23,8 +24,6 @@ namespace catena {
 namespace {
 
 using nlohmann::json;
-
-constexpr const char* kDefaultTitle = "Catena";
 
 struct MenuEntry {
     const char* action;
@@ -42,9 +41,6 @@ constexpr std::array<MenuEntry, 8> kMenu{{
     {"save-lesson", &kSaveLesson},
     {"open-lesson", &kOpenLesson},
 }};
-
-// The keys that open the drawing's menu from the keyboard, as on the desktop.
-constexpr std::array kMenuKeys{"Shift+F10", "Menu"};
 
 // The explorer's keys as the desktop writes them; a text field keeps those that it types and
 // moves with, not the pages' keys nor Escape.
@@ -88,6 +84,19 @@ std::string Hex(Colour c) {
 
 }  // namespace
 
+std::string PlotTextsJson() {
+    return json{{"saveTitle", kSaveDrawingTitle},
+                {"suggestedName", kSuggestedDrawingName},
+                {"filters", kDrawingFilters},
+                {"scale", kPngScaleLabel},
+                {"whiteBackground", kWhiteBackgroundText},
+                {"cancel", kCancelText},
+                {"saveLessonTitle", kSaveLessonTitle},
+                {"animationTitle", kSaveAnimationTitle},
+                {"animationProgress", kAnimationProgressText}}
+        .dump();
+}
+
 // Tells the page of each pass that ended and each erase, for the legend and the animation.
 class PageExtras::Follower final : public PassObserver {
   public:
@@ -128,7 +137,7 @@ std::string PageExtras::MenuJson() const {
         const bool explore = entry.design == &kExplorePass;
         const bool enabled = explore ? explorer_.On() || explorer_.Available()
                              : entry.design == &kSaveAnimation
-                                 ? HasPassToPlay(plot_.Drawing().Entries())
+                                 ? HasPassToReplay(plot_.Drawing().Entries())
                                  : true;
         entries.push_back({{"action", entry.action},
                            {"text", entry.design->text},
@@ -280,7 +289,7 @@ std::string PageExtras::Svg(bool white) const {
 
 bool PageExtras::StartAnimation(int ratio) {
     animation_.reset();
-    if (!HasPassToPlay(plot_.Drawing().Entries())) {
+    if (!HasPassToReplay(plot_.Drawing().Entries())) {
         return false;
     }
     const PageDrawing drawing = drawing_();
@@ -313,7 +322,7 @@ std::string PageExtras::LegendJson() const {
 
 std::string PageExtras::PrintedTitle() const {
     std::string name = lessons_.name ? lessons_.name() : std::string();
-    return name.empty() ? kDefaultTitle : name;
+    return name.empty() ? kPrintedTitle : name;
 }
 
 std::variant<std::vector<char>, std::string> PageExtras::SaveLesson(const std::string& name) {

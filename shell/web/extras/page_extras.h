@@ -54,6 +54,11 @@ enum class PointerPhase { Down, Move, Up, Held, Cancel };
 // fingertip's reach; a mouse's click reaches as far as on the desktop.
 inline constexpr double kTapReach = 16;
 
+// The texts of the dialogs that the page shows as the desktop does (plot_texts.h): {"saveTitle":
+// "Salva il disegno", "suggestedName", "filters": […], "scale", "whiteBackground", "cancel",
+// "saveLessonTitle", "animationTitle", "animationProgress"}.
+std::string PlotTextsJson();
+
 class PageExtras final {
   public:
     // changed runs after every change of what the explorer shows, and after each pass and

@@ -8,21 +8,15 @@
 // paints the explorer's figure of each step over its frame and records the frames as a video.
 #pragma once
 
-#include <cstddef>
-#include <memory>
-#include <span>
 #include <vector>
 
 #include "construction/pass_record.h"
 #include "plot/drawing_model.h"
+#include "shell/pass_replay.h"
 #include "shell/pixel_canvas.h"
-#include "shell/recording_runtime.h"
 #include "shell/web/extras/drawing_picture.h"
 
 namespace catena {
-
-// True when the entries hold a pass.
-bool HasPassToPlay(std::span<const DrawingEntry> entries);
 
 class PassFrames {
   public:
@@ -30,8 +24,8 @@ class PassFrames {
     PassFrames(const PictureRequest& request, int ratio);
 
     // The steps of the last pass, one frame each.
-    int Count() const { return pass_->step_count; }
-    const PassRecord& Pass() const { return *pass_; }
+    int Count() const { return replay_.Count(); }
+    const PassRecord& Pass() const { return replay_.Pass(); }
     // The user scale that the pass drew in.
     const UserScale& Scale() const { return drawing_.Scale(); }
 
@@ -43,10 +37,7 @@ class PassFrames {
     std::vector<DrawingEntry> entries_;
     PixelCanvas canvas_;
     PixelDrawing drawing_;
-    std::unique_ptr<PassRecord> pass_;
-    RecordingRuntime calls_;
-    std::vector<std::size_t> step_starts_;  // each step's first call in calls_
-    std::span<const DrawingEntry> after_pass_;
+    PassReplay replay_;
     int next_ = 0;
 };
 

@@ -11,34 +11,23 @@
 'use strict';
 
 const CatenaPlotExtras = (() => {
-    // The page's own texts, where the desktop's come from its toolkit's dialogs.
+    // The page's own texts, where the desktop's come from its toolkit's dialogs; those that the
+    // desktop's dialogs show too join them from the program once it is attached.
     const kTexts = {
-        saveTitle: 'Salva il disegno',
-        suggestedName: 'catena.png',
         fileName: 'Nome del file:',
         fileType: 'Tipo di file:',
-        filters: ['Immagine PNG (*.png)', 'Disegno vettoriale SVG (*.svg)',
-                  'Documento PDF (*.pdf)'],
-        scale: 'Scala del PNG:',
-        whiteBackground: 'Sfondo bianco',
         save: 'Salva',
-        cancel: 'Annulla',
         pdfNote: 'Il PDF si salva dalla stampa del browser: scegli «Salva come PDF».',
-        saveLessonTitle: 'Salva la lezione',
         lessonName: 'lezione.catena',
         lessonFilter: '.catena',
         legendTitle: 'Legenda delle passate',
         copy: 'Copia',
         close: 'Chiudi',
         copyFailed: 'Impossibile copiare il disegno: il browser non lo permette.',
-        animationTitle: 'Salva l\'animazione',
         animationName: 'catena.webm',
         animationFilter: 'Video WebM (*.webm)',
-        animationProgress: 'Salvataggio dell\'animazione…',
         animationFailed: 'Impossibile salvare l\'animazione: il browser non registra video.',
     };
-    // How long the last frame stays at the animation's end, as on the desktop.
-    const kLastFrameHold = 2000;
     const kExtensions = ['png', 'svg', 'pdf'];
     const kPngScales = [1, 2, 4];
     const kLessonType = 'application/x-catena-lesson';
@@ -1135,6 +1124,8 @@ const CatenaPlotExtras = (() => {
 
     // The long press's time, as the program's gestures hold it.
     let kLongPress = 500;
+    // How long the last frame stays at the animation's end, as the desktop holds it.
+    let kLastFrameHold = 0;
 
     // Called by the program once the plot window exists, with its exports and memory.
     function attach(module) {
@@ -1144,6 +1135,8 @@ const CatenaPlotExtras = (() => {
         M = module;
         look = JSON.parse(takeString(call('look')));
         kLongPress = call('long_press');
+        kLastFrameHold = call('last_frame_hold');
+        Object.assign(kTexts, JSON.parse(takeString(call('texts'))));
         document.addEventListener('keydown', onKeyDown, true);
         document.addEventListener('contextmenu', onContextMenu, true);
         document.addEventListener('pointerdown', onPointerDown, true);

@@ -6,7 +6,8 @@
 // desktop's, the plot window's keys go to the menu's actions and to the explorer (a text field
 // keeping its own), a finger's swipe steps the explorer and its tap picks the step of the T
 // under it, a long press asks for the menu, the picture and the SVG hold the drawing and the
-// figure, and a lesson's bytes go out and come back through the program's own files.
+// figure, a lesson's bytes go out and come back through the program's own files, and the
+// dialogs' texts are the desktop's.
 #include "shell/web/extras/page_extras.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,26 @@ TEST(PageExtras, LegendHasARowForEachPass) {
     const std::string text = legend["text"];
     EXPECT_EQ(text.substr(0, 16), "Passata\tColori (");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+}
+
+// The page's dialogs show the desktop's texts, each under the name the script reads it by.
+TEST(PageExtras, DialogTextsAreTheDesktops) {
+    const json texts = json::parse(PlotTextsJson());
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"saveTitle", "Salva il disegno"},
+        {"suggestedName", "catena.png"},
+        {"scale", "Scala del PNG:"},
+        {"whiteBackground", "Sfondo bianco"},
+        {"cancel", "Annulla"},
+        {"saveLessonTitle", "Salva la lezione"},
+        {"animationTitle", "Salva l'animazione"},
+        {"animationProgress", "Salvataggio dell'animazione…"}};
+    EXPECT_EQ(texts.size(), expected.size() + 1);
+    for (const auto& [name, text] : expected) {
+        EXPECT_EQ(texts.value(name, ""), text) << name;
+    }
+    EXPECT_EQ(texts["filters"], json({"Immagine PNG (*.png)", "Disegno vettoriale SVG (*.svg)",
+                                      "Documento PDF (*.pdf)"}));
 }
 
 // The printed title is the lesson's name once there is one.

@@ -60,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(Ratios, Frames, ::testing::Values(1, 2));
 
 TEST(Frames, NothingToPlayWithoutAPass) {
     ExplorerPlot plot;
-    EXPECT_FALSE(HasPassToPlay(plot.window.Drawing().Entries()));
+    EXPECT_FALSE(HasPassToReplay(plot.window.Drawing().Entries()));
     plot.Activate();
-    EXPECT_TRUE(HasPassToPlay(plot.window.Drawing().Entries()));
+    EXPECT_TRUE(HasPassToReplay(plot.window.Drawing().Entries()));
 }
 
 }  // namespace
