@@ -16,6 +16,7 @@ import base64
 import os
 import subprocess
 import sys
+import time
 
 from plot_extras_fixture import Keys, draw_pass, keys, read_png, to_plot_window, wait_until
 from web_fixture import Browser, SiteServer, require_browser
@@ -39,12 +40,22 @@ def main():
         return page.driver.execute_async_script(
             "const [kind, done] = arguments; navigator.clipboard.read().then(async items => {"
             " const item = items[0];"
-            " if (!item.types.includes(kind)) { done(['missing', item.types]); return; }"
+            " if (!item || !item.types.includes(kind)) { done(['missing', item ? item.types : []]);"
+            " return; }"
             " const blob = await item.getType(kind);"
             " if (kind === 'text/plain') { done(['text', await blob.text()]); return; }"
             " const bytes = new Uint8Array(await blob.arrayBuffer()); let s = '';"
             " for (const b of bytes) s += String.fromCharCode(b); done(['bytes', btoa(s)]);"
             "}, e => done(['failed', String(e)]))", kind)
+
+    # The page writes the clipboard asynchronously: read it until the kind asked for is there.
+    def clipboard_when_written(kind, timeout=20):
+        deadline = time.monotonic() + timeout
+        while True:
+            found = clipboard(kind)
+            if found[0] not in ("missing", "failed") or time.monotonic() > deadline:
+                return found
+            time.sleep(0.1)
 
     with SiteServer(site) as address, Browser(800, 600) as page:
         page.driver.execute_cdp_cmd("Browser.grantPermissions", {
@@ -63,7 +74,7 @@ def main():
                    "the legend's second row")
         expect("the second row's lines", legend_rows()[1][13], "primo livello")
         page.wait_for("#PassLegendCopy").click()
-        kind, text = clipboard("text/plain")
+        kind, text = clipboard_when_written("text/plain")
         expect("the legend's copy",
                (kind, text.split("\n")[0].split("\t")[:2], text.count("\n")),
                ("text", ["Passata", "Colori (punti, curva)"], 3))
@@ -72,8 +83,7 @@ def main():
             "return document.getElementById('PassLegend').hidden"), True)
 
         keys(page, (Keys.CONTROL, Keys.SHIFT, "c"))
-        wait_until(page, "true", "the copy")
-        kind, data = clipboard("image/png")
+        kind, data = clipboard_when_written("image/png")
         expect("the clipboard's picture", kind, "bytes")
         if kind == "bytes":
             width, height, rows = read_png(base64.b64decode(data))
