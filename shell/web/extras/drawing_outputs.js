@@ -158,30 +158,8 @@
         const image = document.createElement('img');
         image.src = printedBlobUrl;
         image.alt = native.printedTitle();
-        const data = native.legend();
         const table = document.createElement('table');
-        const head = table.createTHead().insertRow();
-        for (const heading of data.headings) {
-            const cell = document.createElement('th');
-            cell.textContent = heading;
-            head.append(cell);
-        }
-        const body = table.createTBody();
-        for (const entry of data.rows) {
-            const tr = body.insertRow();
-            entry.cells.forEach((text, i) => {
-                const cell = tr.insertCell();
-                if (i === 1) {
-                    for (const colour of [entry.points, entry.curve]) {
-                        const swatch = document.createElement('span');
-                        swatch.className = 'catena-swatch';
-                        swatch.style.background = colour;
-                        cell.append(swatch);
-                    }
-                }
-                cell.append(document.createTextNode(text));
-            });
-        }
+        E.legendTable(table, native.legend(), false);
         sheet.append(title, image, table);
         document.body.append(sheet);
         const print = () => window.print();

@@ -11,18 +11,15 @@
     const native = E.native;
     const kTexts = E.texts;
 
-    function fillLegend() {
-        const legend = E.legend;
-        if (!legend) {
-            return;
-        }
-        const data = native.legend();
-        const table = legend.querySelector('table');
-        table.replaceChildren();
+    // The legend's headings and rows into a table, the panel's and the printed sheet's; the
+    // panel's headings name their columns for assistive tools.
+    function legendTable(table, data, scoped) {
         const head = table.createTHead().insertRow();
         for (const heading of data.headings) {
             const cell = document.createElement('th');
-            cell.scope = 'col';
+            if (scoped) {
+                cell.scope = 'col';
+            }
             cell.textContent = heading;
             head.append(cell);
         }
@@ -42,6 +39,17 @@
                 cell.append(document.createTextNode(text));
             });
         }
+    }
+
+    function fillLegend() {
+        const legend = E.legend;
+        if (!legend) {
+            return;
+        }
+        const data = native.legend();
+        const table = legend.querySelector('table');
+        table.replaceChildren();
+        legendTable(table, data, true);
         const scroller = legend.querySelector('.catena-legend-rows');
         scroller.scrollTop = scroller.scrollHeight;
         legend.dataset.text = data.text;
@@ -142,5 +150,5 @@
         }
     }
 
-    Object.assign(E, {showLegend, followLegend});
+    Object.assign(E, {legendTable, showLegend, followLegend});
 })();
