@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The plot window's extras as the page's script calls them (shell/web/extras/plot_extras.js):
+// The plot window's extras as the page's script calls them (shell/web/extras/extras_core.js):
 // texts go both ways as UTF-8, those returned allocated with malloc for the script to free;
 // the picture's pixels stay in the module until the script lets them go.
 #include <emscripten/emscripten.h>

@@ -12,7 +12,18 @@ target_link_libraries(catena_web_plot_extras PUBLIC catena_web_extras catena_web
                       catena_running_program)
 target_link_libraries(catena-web PRIVATE catena_web_plot_extras)
 
-set(extras_scripts ${extras}/figure_painter.js ${extras}/plot_extras.js)
+# In order: the namespace first, the program's hooks last.
+set(extras_scripts
+    ${extras}/figure_painter.js
+    ${extras}/extras_core.js
+    ${extras}/extras_dialogs.js
+    ${extras}/drawing_menu.js
+    ${extras}/drawing_outputs.js
+    ${extras}/pass_legend.js
+    ${extras}/step_explorer.js
+    ${extras}/lessons.js
+    ${extras}/pass_recording.js
+    ${extras}/plot_extras.js)
 add_custom_command(OUTPUT ${site}/extras.js ${site}/extras.css
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
                    COMMAND ${CMAKE_COMMAND} -E cat ${extras_scripts} > ${site}/extras.js
