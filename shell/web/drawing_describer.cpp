@@ -21,6 +21,20 @@ DrawingDescriber::~DrawingDescriber() {
     plot_.RemoveObserver(*this);
 }
 
+void DrawingDescriber::Stale() {
+    if (!stale_) {
+        stale_ = true;
+        catena_page_request_frame();
+    }
+}
+
+void DrawingDescriber::Frame() {
+    if (stale_) {
+        stale_ = false;
+        Describe();
+    }
+}
+
 void DrawingDescriber::Describe() {
     const std::string_view name = kDrawingAccessibleName;
     const std::string description = PassesDescription(plot_.Summaries());

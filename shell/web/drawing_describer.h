@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The plot window's drawing as assistive tools read it in the page, as on the desktop: a picture
-// named "Disegno", described by how many passes it holds and the last one's cells, anew after
-// each pass and each erasing.
+// named "Disegno", described by how many passes it holds and the last one's cells. The page
+// cannot know when an assistive tool reads it, so it is written anew at the animation frame after
+// a pass or an erasing, once however many passes the frame follows.
 #pragma once
 
 #include "plot/pass_observer.h"
@@ -21,14 +22,19 @@ class DrawingDescriber final : public PassObserver {
     DrawingDescriber& operator=(const DrawingDescriber&) = delete;
 
     void PassStarted() override {}
-    void PassEnded() override { Describe(); }
-    void DrawingCleared() override { Describe(); }
+    void PassEnded() override { Stale(); }
+    void DrawingCleared() override { Stale(); }
+
+    // An animation frame: the description, if a pass or an erasing changed it.
+    void Frame();
 
   private:
+    void Stale();
     void Describe();
 
     WebForm& form_;
     PlotWindow& plot_;
+    bool stale_ = false;
 };
 
 }  // namespace catena

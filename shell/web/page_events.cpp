@@ -43,6 +43,12 @@ EMSCRIPTEN_KEEPALIVE void catena_changed(int form, int control) {
     }
 }
 
+EMSCRIPTEN_KEEPALIVE void catena_text_edited(int form, int control) {
+    if (const auto id = catena::FormOf(form); id && catena::listener) {
+        catena::listener->TextEdited(*id, control);
+    }
+}
+
 EMSCRIPTEN_KEEPALIVE void catena_focus_moved(int form) {
     if (catena::listener) {
         catena::listener->FocusMoved(catena::FormOf(form));

@@ -20,6 +20,8 @@ class PageListener {
     virtual void Clicked(FormId form, int control) = 0;
     // A scroll bar's position changed.
     virtual void Changed(FormId form, int control) = 0;
+    // The user changed a text box's text.
+    virtual void TextEdited(FormId form, int control) = 0;
     // The focus moved into a form, or (empty) to the message box.
     virtual void FocusMoved(std::optional<FormId> form) = 0;
     // An animation frame: what was drawn goes on the canvases.

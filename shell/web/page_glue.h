@@ -46,11 +46,10 @@ void catena_page_show(int form);
 void catena_page_hide(int form);
 int catena_page_visible(int form);
 
-// A text box's text, allocated with malloc (the caller frees it), and its revisions.
+// A text box's text, allocated with malloc (the caller frees it); setting it returns 1 when the
+// text changed, 0 when it was that already.
 char* catena_page_text(int form, int control);
-void catena_page_set_text(int form, int control, const char* text, std::size_t text_length);
-double catena_page_text_revision(int form, int control);
-double catena_page_latest_revision(int form);
+int catena_page_set_text(int form, int control, const char* text, std::size_t text_length);
 void catena_page_set_back_colour(int form, int control, int colour);
 int catena_page_scroll_value(int form, int control);
 

@@ -83,6 +83,12 @@ void WebProgramAdapter::Changed(FormId form, int control) {
     }
 }
 
+void WebProgramAdapter::TextEdited(FormId form, int control) {
+    if (WebFormSite* site = Site(form); site && site->Form().HasControlNumber(control)) {
+        site->PageRuntime().TextEdited(control);
+    }
+}
+
 void WebProgramAdapter::FocusMoved(std::optional<FormId> form) {
     if (!program_) {
         return;
@@ -103,6 +109,9 @@ void WebProgramAdapter::Frame() {
         if (site) {
             site->Frame();
         }
+    }
+    if (plot_describer_) {
+        plot_describer_->Frame();
     }
 }
 

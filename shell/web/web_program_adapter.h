@@ -59,6 +59,7 @@ class WebProgramAdapter final : public ProgramAdapter, private PageListener {
   private:
     void Clicked(FormId form, int control) override;
     void Changed(FormId form, int control) override;
+    void TextEdited(FormId form, int control) override;
     void FocusMoved(std::optional<FormId> form) override;
     void Frame() override;
     void Resized() override;

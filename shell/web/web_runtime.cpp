@@ -12,7 +12,8 @@
 
 namespace catena {
 
-WebRuntime::WebRuntime(WebForm& form, Navigator& navigator) : form_(form), navigator_(navigator) {}
+WebRuntime::WebRuntime(WebForm& form, Navigator& navigator)
+    : form_(form), navigator_(navigator), revisions_(form.Layout().controls.size(), 0) {}
 
 void WebRuntime::RunClick(std::string_view button, const std::function<void()>& handler) {
     pressed_button_.Run(button, handler);
@@ -24,18 +25,29 @@ std::string WebRuntime::Text(std::string_view control) {
     return text ? std::string(text.get()) : std::string();
 }
 
+void WebRuntime::TextEdited(int control) {
+    if (form_.Spec(control).kind == ControlKind::TextBox) {
+        Revised(control);
+    }
+}
+
+void WebRuntime::Revised(int control) {
+    revisions_[static_cast<std::size_t>(control)] = ++latest_revision_;
+}
+
 void WebRuntime::SetText(std::string_view control, std::string_view text) {
-    catena_page_set_text(form_.Number(), form_.Control(control, ControlKind::TextBox), text.data(),
-                         text.size());
+    const int number = form_.Control(control, ControlKind::TextBox);
+    if (catena_page_set_text(form_.Number(), number, text.data(), text.size()) != 0) {
+        Revised(number);
+    }
 }
 
 std::uint64_t WebRuntime::TextRevision(std::string_view control) {
-    return static_cast<std::uint64_t>(
-        catena_page_text_revision(form_.Number(), form_.Control(control, ControlKind::TextBox)));
+    return revisions_[static_cast<std::size_t>(form_.Control(control, ControlKind::TextBox))];
 }
 
 std::uint64_t WebRuntime::LatestTextRevision() {
-    return static_cast<std::uint64_t>(catena_page_latest_revision(form_.Number()));
+    return latest_revision_;
 }
 
 void WebRuntime::SetBackColor(std::string_view control, Colour colour) {

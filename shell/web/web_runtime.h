@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/pressed_button.h"
 #include "shell/program/navigator.h"
@@ -25,6 +26,8 @@ class WebRuntime final : public Runtime {
 
     // Runs a button's click handler; the button's Value is true meanwhile.
     void RunClick(std::string_view button, const std::function<void()>& handler);
+    // The user changed the text of the text box of that number.
+    void TextEdited(int control);
 
     std::string Text(std::string_view control) override;
     void SetText(std::string_view control, std::string_view text) override;
@@ -49,9 +52,15 @@ class WebRuntime final : public Runtime {
     void End() override;
 
   private:
+    // The revisions are kept here, so that a pass that reads the fields at every step need not
+    // ask the page; the page tells of each edit as it happens.
+    void Revised(int control);
+
     WebForm& form_;
     Navigator& navigator_;
     PressedButton pressed_button_;
+    std::vector<std::uint64_t> revisions_;  // by control number
+    std::uint64_t latest_revision_ = 0;
 };
 
 }  // namespace catena

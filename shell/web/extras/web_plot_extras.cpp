@@ -49,19 +49,48 @@ EM_JS(void, catena_extras_changed, (), {
         CatenaPlotExtras.changed();
     }
 });
+
+EM_JS(void, catena_extras_changed_at_frame, (), {
+    if (typeof CatenaPlotExtras === 'undefined' || Module['catenaExtrasFrameAsked']) {
+        return;
+    }
+    Module['catenaExtrasFrameAsked'] = true;
+    requestAnimationFrame(function() {
+        Module['catenaExtrasFrameAsked'] = false;
+        CatenaPlotExtras.changed();
+    });
+});
 // clang-format on
 
 }  // namespace
 
+WebPlotExtras::PassWatch::PassWatch(PlotWindow& plot, bool& mark, bool value)
+    : plot_(plot), mark_(mark), value_(value) {
+    plot_.AddObserver(*this);
+}
+
+WebPlotExtras::PassWatch::~PassWatch() {
+    plot_.RemoveObserver(*this);
+}
+
 WebPlotExtras::WebPlotExtras(PlotWindow& plot, WebForm& form4, PageLessons lessons)
-    : extras_(
+    : opening_(plot, after_pass_, true),
+      extras_(
           plot,
           [&form4] {
               const WebDrawing& drawing = form4.Drawing();
               return PageDrawing{drawing.ClientWidth(), drawing.ClientHeight(), drawing.Scale(),
                                  page_colours::kWindowText, page_colours::kWindow};
           },
-          std::move(lessons), [] { catena_extras_changed(); }) {
+          std::move(lessons),
+          [this] {
+              if (after_pass_) {
+                  catena_extras_changed_at_frame();
+              } else {
+                  catena_extras_changed();
+              }
+          }),
+      closing_(plot, after_pass_, false) {
     Made() = &extras_;
     catena_extras_attach();
 }

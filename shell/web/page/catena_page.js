@@ -252,7 +252,7 @@ mergeInto(LibraryManager.library, {
     element.appendChild(canvas);
     var record = {
       element: element, canvas: canvas, context: null, controls: [], order: [],
-      lastFocus: null, latest: 0, width: width, height: height, maximised: !!maximised, z: 0,
+      lastFocus: null, width: width, height: height, maximised: !!maximised, z: 0,
     };
     CatenaPage.forms[form] = record;
     // The focus moves among the form's own controls, round in its order, as in a window.
@@ -295,9 +295,8 @@ mergeInto(LibraryManager.library, {
       // As long as a desktop field takes.
       element.maxLength = 32767;
       element.spellcheck = false;
-      element.catenaRevision = 0;
       element.addEventListener('input', function() {
-        element.catenaRevision = ++record.latest;
+        Module['_catena_text_edited'](form, control);
       });
     } else if (kindName === 'button') {
       element = document.createElement('button');
@@ -448,23 +447,13 @@ mergeInto(LibraryManager.library, {
 
   catena_page_set_text__deps: ['$CatenaPage'],
   catena_page_set_text: function(form, control, text, textLength) {
-    var record = CatenaPage.forms[form];
-    var element = record.controls[control];
+    var element = CatenaPage.forms[form].controls[control];
     var value = CatenaPage.text(text, textLength);
-    if (element.value !== value) {
-      element.value = value;
-      element.catenaRevision = ++record.latest;
+    if (element.value === value) {
+      return 0;
     }
-  },
-
-  catena_page_text_revision__deps: ['$CatenaPage'],
-  catena_page_text_revision: function(form, control) {
-    return CatenaPage.forms[form].controls[control].catenaRevision;
-  },
-
-  catena_page_latest_revision__deps: ['$CatenaPage'],
-  catena_page_latest_revision: function(form) {
-    return CatenaPage.forms[form].latest;
+    element.value = value;
+    return 1;
   },
 
   catena_page_set_back_colour__deps: ['$CatenaPage'],

@@ -12,6 +12,17 @@ Module['preRun'] = (Module['preRun'] || []).concat(function() {
       .finally(function() { removeRunDependency('fonts'); });
 });
 
+// The module that the page began to compile as it arrived; without that (a browser that cannot
+// compile as it loads), catena.js fetches and compiles it itself.
+if (Module['compiling']) {
+  Module['instantiateWasm'] = function(imports, receive) {
+    Module['compiling']
+        .then(function(module) { return WebAssembly.instantiate(module, imports); })
+        .then(function(instance) { receive(instance); }, function(reason) { abort(reason); });
+    return {};
+  };
+}
+
 // A browser that cannot run the module, or a fault that stops it, leaves a page that says so
 // rather than one that no longer answers.
 Module['onAbort'] = function() {
