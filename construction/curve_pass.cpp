@@ -5,6 +5,7 @@
 #include "construction/curve_pass.h"
 
 #include <array>
+#include <new>
 #include <optional>
 
 #include "shell/values.h"
@@ -15,7 +16,7 @@ namespace {
 // How each point of a step is drawn, and what is shown when it is found outside.
 struct PointDrawing {
     int width;                        // 0: the width set for the point before it
-    std::optional<int> colour_above;  // palette index above the pass's; empty: foreground
+    std::optional<int> colour_above;  // 0 or 1 palette index above the pass's; empty: foreground
     const char* outside_x;            // messages when outside; none: the step ends silently
     const char* outside_y;
 };
@@ -49,17 +50,20 @@ class Sweep {
 
     // One step of the sweep; false when the pass must end after it.
     bool Step(double sweep_angle) {
-        StepRecord& step = kept_.steps.at(static_cast<std::size_t>(kept_.step_count));
-        step = StepRecord{};
-        step.sweep_angle = sweep_angle;
-        step.t = SweepFactor(origin_.P1, sweep_angle);
-        step.colour_index = Miocolor_;
+        const double t = SweepFactor(origin_.P1, sweep_angle);
+        const std::int16_t colour_index = Miocolor_;
         const PassFields fields = host_.ReadFields();
-        if (kept_.step_count++ == 0) {
+        if (kept_.step_count == 0) {
             kept_.fields = fields;
         }
-        step.points = CurveStep(sweep_angle, step.t, chain_, fields, origin_);
-        const bool go_on = Draw(step);
+        // Made in its place, with the step function's points written straight into it: a record
+        // cleared, or assigned from one made aside, cost the pass more than its points did.
+        StepRecord* step = &kept_.steps.at(static_cast<std::size_t>(kept_.step_count++));
+        step = ::new (step) StepRecord{.sweep_angle = sweep_angle,
+                                       .t = t,
+                                       .points = CurveStep(sweep_angle, t, chain_, fields, origin_),
+                                       .colour_index = colour_index};
+        const bool go_on = Draw(*step);
         if (Miocolor_ == 14) {
             Miocolor_ = 1;
         }
@@ -76,6 +80,8 @@ class Sweep {
             step.message = StepMessage::EndedPass;
             return false;
         }
+        // The step's colours looked up once, not at every point.
+        const std::array<Colour, 2> colours{QBColor(Miocolor_), QBColor(Miocolor_ + 1)};
         for (int i = 0; i < points.inside; ++i) {
             const PointDrawing& drawing = kPointDrawings[i];
             if (drawing.width != 0) {
@@ -83,11 +89,13 @@ class Sweep {
             }
             std::optional<Colour> colour;
             if (drawing.colour_above) {
-                colour = QBColor(Miocolor_ + *drawing.colour_above);
+                colour = colours.at(static_cast<std::size_t>(*drawing.colour_above));
             }
             Plot(points.Point(static_cast<StepPoint>(i)), colour);
-            ++step.drawn;
         }
+        // Every point found inside is drawn: counted here, since counted at each point between
+        // the runtime's calls it was a load and a store each time.
+        step.drawn = points.inside;
         if (points.outside) {
             const PointDrawing& drawing = kPointDrawings[static_cast<int>(points.outside->point)];
             const char* message =

@@ -204,6 +204,13 @@ void PlotWindow::LeggiText7() {
 }
 
 PassFields PlotWindow::ReadFields() {
+    // Every step reads the seven fields, and no text of the form changed since all seven were
+    // last checked: each reader would find its reading unchanged, so the fields hold as they are.
+    // One question to the runtime a step instead of seven.
+    const std::uint64_t latest = runtime_.LatestTextRevision();
+    if (fields_checked_at_ == latest) {
+        return fields;
+    }
     LeggiText1();
     LeggiText2();
     LeggiText5();
@@ -211,6 +218,13 @@ PassFields PlotWindow::ReadFields() {
     LeggiText4();
     LeggiText6();
     LeggiText7();
+    // A reader that reset its text changed the latest revision after the readers before it
+    // checked: those check again at the next step, as they would have.
+    if (runtime_.LatestTextRevision() == latest) {
+        fields_checked_at_ = latest;
+    } else {
+        fields_checked_at_.reset();
+    }
     return fields;
 }
 

@@ -94,6 +94,8 @@ class PlotWindow : public PassHost {
     const SegmentRecord& segments_;
     std::int16_t& Miocolor_;
     std::array<FieldReading, 7> readings_;  // in the order the pass reads the fields
+    // The form's latest revision when all seven readings were last found to hold.
+    std::optional<std::uint64_t> fields_checked_at_;
     PassRecord last_pass_;
     DrawingModel drawing_;
     std::vector<PassSummary> summaries_;
