@@ -7,6 +7,7 @@
 #include <array>
 #include <new>
 #include <optional>
+#include <type_traits>
 
 #include "shell/values.h"
 
@@ -58,6 +59,8 @@ class Sweep {
         }
         // Made in its place, with the step function's points written straight into it: a record
         // cleared, or assigned from one made aside, cost the pass more than its points did.
+        static_assert(std::is_trivially_destructible_v<StepRecord>,
+                      "a record made over the one before must need no destructor");
         StepRecord* step = &kept_.steps.at(static_cast<std::size_t>(kept_.step_count++));
         step = ::new (step) StepRecord{.sweep_angle = sweep_angle,
                                        .t = t,
