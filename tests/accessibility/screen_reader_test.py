@@ -183,7 +183,9 @@ class ScreenReaderTest(unittest.TestCase):
             "Inizio AB (X; Y): 0; 0; Inizio BC (X; Y): 0; 0; Linee: nessuna; Incr: 0,61; "
             "Esito: completa")
 
-        # The explorer on, one step on: its caption is there to read, and was announced.
+        # The explorer on, one step on: its caption is there to read, and was announced. The keys
+        # go to the window that has the focus, which a loaded window manager may give late.
+        wait_for(lambda: plot.getState().contains(pyatspi.STATE_ACTIVE), "the plot window active")
         self.names.clear()
         env = dict(os.environ, DISPLAY=self.display)
         subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+e", "Right"], env=env,
