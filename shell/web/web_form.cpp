@@ -99,7 +99,7 @@ void WebForm::Build(const TitleDocument* document) {
 
 void WebForm::WrapCaption(int control) {
     // Captions are wrapped once the control has its font and size, in the page's fonts.
-    const std::string_view caption = Spec(control).caption;
+    const std::string_view caption = Designed(control).caption;
     const auto width_of = [this, control](std::string_view text) {
         return catena_page_text_width(Number(), control, text.data(), text.size());
     };
@@ -140,7 +140,7 @@ bool WebForm::HasControlNumber(int control) const {
     return control >= 0 && static_cast<std::size_t>(control) < layout_.controls.size();
 }
 
-const ControlSpec& WebForm::Spec(int control) const {
+const ControlSpec& WebForm::Designed(int control) const {
     return layout_.controls[static_cast<std::size_t>(control)];
 }
 

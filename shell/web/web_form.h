@@ -34,8 +34,8 @@ class WebForm {
     int Control(std::string_view name, ControlKind kind) const;
     // Any kind.
     int Control(std::string_view name) const;
-    // The name of the control of that number, for the events that the page reports.
-    const ControlSpec& Spec(int control) const;
+    // The designed control of that number, for the events that the page reports.
+    const ControlSpec& Designed(int control) const;
     bool HasControlNumber(int control) const;
 
   private:

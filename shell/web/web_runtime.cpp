@@ -26,7 +26,7 @@ std::string WebRuntime::Text(std::string_view control) {
 }
 
 void WebRuntime::TextEdited(int control) {
-    if (form_.Spec(control).kind == ControlKind::TextBox) {
+    if (form_.Designed(control).kind == ControlKind::TextBox) {
         Revised(control);
     }
 }

@@ -28,9 +28,9 @@ class AccessibleNames : public ::testing::TestWithParam<NameCase> {};
 TEST_P(AccessibleNames, AreTheDesktops) {
     const NameCase& named = GetParam();
     const ControlSpec* control = nullptr;
-    for (const ControlSpec& spec : named.layout->controls) {
-        if (spec.name == named.control) {
-            control = &spec;
+    for (const ControlSpec& designed : named.layout->controls) {
+        if (designed.name == named.control) {
+            control = &designed;
         }
     }
     ASSERT_NE(control, nullptr) << named.control;
