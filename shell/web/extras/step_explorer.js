@@ -58,7 +58,9 @@
 
     function paintExplorer() {
         const state = native.explorer();
-        const canvas = ensureOverlay();
+        // With no figure the layer is cleared once and hidden: an empty layer the size of the
+        // drawing would still be composed over it at every frame that the drawing changes.
+        const canvas = state.figure || (overlay && !overlay.hidden) ? ensureOverlay() : null;
         if (canvas) {
             const ctx = canvas.getContext('2d');
             ctx.clearRect(0, 0, canvas.width, canvas.height);
@@ -66,6 +68,7 @@
                 CatenaFigurePainter.paint(ctx, E.look, state.figure,
                                           window.devicePixelRatio || 1);
             }
+            canvas.hidden = !state.figure;
         }
         const caption = state.caption || '';
         if (captionRegion().textContent !== caption) {

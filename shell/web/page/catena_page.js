@@ -53,6 +53,19 @@ mergeInto(LibraryManager.library, {
         record.z = ++CatenaPage.top;
         record.element.style.zIndex = record.z;
       }
+      CatenaPage.coverDrawings();
+    },
+    // A form under a maximised one cannot be seen: its drawing is not rendered, since the
+    // browser would otherwise hand every canvas on the page to its compositor again at each
+    // frame that any of them changes, and the frame after a click would wait for all of them.
+    coverDrawings: function() {
+      var top = 0;
+      CatenaPage.forms.forEach(function(record) {
+        if (record && record.maximised && !record.element.hidden) top = Math.max(top, record.z);
+      });
+      CatenaPage.forms.forEach(function(record) {
+        if (record) record.canvas.classList.toggle('covered', record.z < top);
+      });
     },
     // Gives the form the focus where it was last, or on the first control of its order.
     focusForm: function(record) {
@@ -432,6 +445,7 @@ mergeInto(LibraryManager.library, {
   catena_page_hide__deps: ['$CatenaPage'],
   catena_page_hide: function(form) {
     CatenaPage.forms[form].element.hidden = true;
+    CatenaPage.coverDrawings();
   },
 
   catena_page_visible__deps: ['$CatenaPage'],

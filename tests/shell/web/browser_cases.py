@@ -249,6 +249,15 @@ def switch_window(page):
         .perform()
 
 
+# The forms whose drawing the page renders: those that no maximised form covers.
+RENDERED_DRAWINGS = """
+return [...document.querySelectorAll('.form')]
+    .filter(form => !form.hidden &&
+                    getComputedStyle(form.querySelector('canvas.drawing')).visibility === 'visible')
+    .map(form => form.id).sort();
+"""
+
+
 def activation(options, server):
     """Switching among the program's windows activates each as on the desktop: the calibration
     resets its factor (its scroll bar stays), the segment entry paints its fields white, the plot
@@ -265,6 +274,7 @@ def activation(options, server):
         page.type("Form3", "Text6", "190")
         open_plot(page)
         wait_until(lambda: pass_drawn(page, 2), "the pass of the return")
+        assert page.js(RENDERED_DRAWINGS) == ["Form4"], "a covered window's drawing rendered"
 
         # Another application takes the focus and gives it back: no activation. Headless
         # Chromium never takes the focus from its page, so the page is given the events that a
@@ -279,6 +289,8 @@ def activation(options, server):
         switch_window(page)
         page.wait_shown("Form1", "the title card in front")
         assert no_pass(page, 3), "the title card's activation started a pass"
+        assert page.js(RENDERED_DRAWINGS) == ["Form1", "Form4"], \
+            "the title card in front of the plot window: not both drawings rendered"
         switch_window(page)
         page.wait_shown("Form2", "the calibration window in front")
         factor_shown(page, "0,51")
@@ -287,6 +299,7 @@ def activation(options, server):
         switch_window(page)
         page.wait_shown("Form3", "the segment entry window in front")
         wait_until(lambda: page.background("Form3", "Text6") == WHITE, "Text6 white again")
+        assert page.js(RENDERED_DRAWINGS) == ["Form3"], "a drawing under the segment entry rendered"
         switch_window(page)
         page.wait_shown("Form4", "the plot window in front")
         wait_until(lambda: pass_drawn(page, 3), "the pass of the plot window's activation")

@@ -106,6 +106,8 @@ def main():
         keys(page, Keys.ESCAPE)
         expect("the step once off", explorer_step(page), None)
         expect("the figure cleared", figure_pixels(), 0)
+        expect("the layer hidden", page.script(
+            "return document.getElementById('Form4Explorer').hidden"), True)
 
     for failure in failures:
         print(failure)
