@@ -21,6 +21,10 @@ inline constexpr const char* kSaveDrawingTitle = "Salva il disegno";
 inline constexpr const char* kSuggestedDrawingName = "catena.png";
 inline constexpr std::array kDrawingFilters{
     "Immagine PNG (*.png)", "Disegno vettoriale SVG (*.svg)", "Documento PDF (*.pdf)"};
+// The formats' file name extensions, in the same order, and the PNG's scales: 1, 2 or 4 times the
+// window's pixels.
+inline constexpr std::array kDrawingExtensions{"png", "svg", "pdf"};
+inline constexpr std::array kPngScales{1, 2, 4};
 inline constexpr const char* kPngScaleLabel = "Scala del PNG:";
 inline constexpr const char* kWhiteBackgroundText = "Sfondo bianco";
 

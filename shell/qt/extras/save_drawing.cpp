@@ -21,11 +21,9 @@
 namespace catena {
 namespace {
 
-constexpr std::array kExtensions{"png", "svg", "pdf"};
-
 std::optional<DrawingFormat> FormatOfExtension(const QString& extension) {
-    for (std::size_t i = 0; i < kExtensions.size(); ++i) {
-        if (extension.compare(kExtensions[i], Qt::CaseInsensitive) == 0) {
+    for (std::size_t i = 0; i < kDrawingExtensions.size(); ++i) {
+        if (extension.compare(kDrawingExtensions[i], Qt::CaseInsensitive) == 0) {
             return static_cast<DrawingFormat>(i);
         }
     }
@@ -69,7 +67,7 @@ DrawingFormat FormatOfFilter(const QString& filter) {
 }
 
 const char* ExtensionOf(DrawingFormat format) {
-    return kExtensions[static_cast<std::size_t>(format)];
+    return kDrawingExtensions[static_cast<std::size_t>(format)];
 }
 
 // The folder of the last drawing saved in this run.
@@ -130,7 +128,7 @@ void SaveDrawingAsked(QWidget* parent, const DrawingView& view) {
     dialog.setFileMode(QFileDialog::AnyFile);
     // A name without an extension takes the filter's before the dialog asks about replacing a
     // file of that name.
-    dialog.setDefaultSuffix(kExtensions.front());
+    dialog.setDefaultSuffix(kDrawingExtensions.front());
     QComboBox* scales = AddScaleChooser(dialog);
     QCheckBox* white = AddWhiteBackground(dialog);
     // The scale is a PNG's alone.

@@ -14,6 +14,7 @@
 #include <array>
 #include <optional>
 
+#include "shell/program/plot_texts.h"
 #include "shell/qt/drawing/drawing_export.h"
 
 namespace catena {
@@ -22,8 +23,6 @@ enum class DrawingFormat { Png, Svg, Pdf };
 
 // The filters of the dialog, in the order of DrawingFormat.
 QStringList DrawingFilters();
-// A PNG at 1, 2 or 4 times the window's pixels.
-inline constexpr std::array kPngScales{1, 2, 4};
 // The object names of the scale's chooser and of the white background's box in the dialog.
 inline constexpr const char* kPngScaleChooser = "pngScale";
 inline constexpr const char* kWhiteBackgroundBox = "whiteBackground";

@@ -10,8 +10,6 @@
     const E = CatenaExtras;
     const native = E.native;
     const kTexts = E.texts;
-    const kExtensions = ['png', 'svg', 'pdf'];
-    const kPngScales = [1, 2, 4];
 
     let printedBlobUrl = null;
 
@@ -66,11 +64,17 @@
     function saveTarget(name, typeIndex) {
         const dot = name.lastIndexOf('.');
         const extension = dot > 0 ? name.slice(dot + 1).toLowerCase() : '';
-        const format = kExtensions.indexOf(extension);
+        const format = kTexts.extensions.indexOf(extension);
         if (format >= 0) {
             return {name, format};
         }
-        return {name: `${name}.${kExtensions[typeIndex]}`, format: typeIndex};
+        return {name: `${name}.${kTexts.extensions[typeIndex]}`, format: typeIndex};
+    }
+
+    function withoutExtension(name) {
+        const dot = name.lastIndexOf('.');
+        return dot > 0 && kTexts.extensions.includes(name.slice(dot + 1).toLowerCase()) ?
+            name.slice(0, dot) : name;
     }
 
     function saveDrawing(name, format, scale, white) {
@@ -102,7 +106,7 @@
         kTexts.filters.forEach((text, i) => type.add(new Option(text, String(i))));
         const scale = document.createElement('select');
         scale.id = 'SaveDrawingScale';
-        kPngScales.forEach((s) => scale.add(new Option(`${s}×`, String(s))));
+        kTexts.pngScales.forEach((s) => scale.add(new Option(`${s}×`, String(s))));
         const white = document.createElement('input');
         white.type = 'checkbox';
         white.id = 'SaveDrawingWhite';
@@ -117,7 +121,7 @@
             const index = Number(type.value);
             scale.disabled = index !== 0;
             note.hidden = index !== 2;
-            name.value = name.value.replace(/\.(png|svg|pdf)$/i, '') + '.' + kExtensions[index];
+            name.value = `${withoutExtension(name.value)}.${kTexts.extensions[index]}`;
         };
         type.addEventListener('change', follow);
         element.append(E.row(kTexts.fileName, name), E.row(kTexts.fileType, type),

@@ -88,6 +88,8 @@ std::string PlotTextsJson() {
     return json{{"saveTitle", kSaveDrawingTitle},
                 {"suggestedName", kSuggestedDrawingName},
                 {"filters", kDrawingFilters},
+                {"extensions", kDrawingExtensions},
+                {"pngScales", kPngScales},
                 {"scale", kPngScaleLabel},
                 {"whiteBackground", kWhiteBackgroundText},
                 {"cancel", kCancelText},

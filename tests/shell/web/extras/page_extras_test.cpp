@@ -304,12 +304,14 @@ TEST(PageExtras, DialogTextsAreTheDesktops) {
         {"saveLessonTitle", "Salva la lezione"},
         {"animationTitle", "Salva l'animazione"},
         {"animationProgress", "Salvataggio dell'animazione…"}};
-    EXPECT_EQ(texts.size(), expected.size() + 1);
+    EXPECT_EQ(texts.size(), expected.size() + 3);
     for (const auto& [name, text] : expected) {
         EXPECT_EQ(texts.value(name, ""), text) << name;
     }
     EXPECT_EQ(texts["filters"], json({"Immagine PNG (*.png)", "Disegno vettoriale SVG (*.svg)",
                                       "Documento PDF (*.pdf)"}));
+    EXPECT_EQ(texts["extensions"], json({"png", "svg", "pdf"}));
+    EXPECT_EQ(texts["pngScales"], json({1, 2, 4}));
 }
 
 // The printed title is the lesson's name once there is one.
