@@ -13,12 +13,7 @@
 namespace catena {
 
 DrawingDescriber::DrawingDescriber(WebForm& form, PlotWindow& plot) : form_(form), plot_(plot) {
-    plot_.AddObserver(*this);
     Describe();
-}
-
-DrawingDescriber::~DrawingDescriber() {
-    plot_.RemoveObserver(*this);
 }
 
 void DrawingDescriber::Stale() {

@@ -8,22 +8,15 @@
 // a pass or an erasing, once however many passes the frame follows.
 #pragma once
 
-#include "plot/pass_observer.h"
+#include "plot/drawing_follower.h"
 #include "plot/plot_window.h"
 #include "shell/web/web_form.h"
 
 namespace catena {
 
-class DrawingDescriber final : public PassObserver {
+class DrawingDescriber final {
   public:
     DrawingDescriber(WebForm& form, PlotWindow& plot);
-    ~DrawingDescriber() override;
-    DrawingDescriber(const DrawingDescriber&) = delete;
-    DrawingDescriber& operator=(const DrawingDescriber&) = delete;
-
-    void PassStarted() override {}
-    void PassEnded() override { Stale(); }
-    void DrawingCleared() override { Stale(); }
 
     // An animation frame: the description, if a pass or an erasing changed it.
     void Frame();
@@ -35,6 +28,7 @@ class DrawingDescriber final : public PassObserver {
     WebForm& form_;
     PlotWindow& plot_;
     bool stale_ = false;
+    DrawingFollower follower_{plot_, [this] { Stale(); }};
 };
 
 }  // namespace catena

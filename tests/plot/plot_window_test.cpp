@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "entry/segment_entry_layout.h"
+#include "plot/drawing_follower.h"
 #include "plot/pass_observer.h"
 #include "plot/pass_summary.h"
 #include "plot/plot_layout.h"
@@ -429,6 +430,25 @@ TEST(PlotWindow, ObserversAreToldWhenPassesStartAndEndAndWhenTheDrawingIsCleared
     plot.segments.OA = DefaultSegments().OA;
     plot.Click(form4::Command5);
     EXPECT_EQ(observer.events.size(), 7u);
+    EXPECT_EQ(plot.window.Summaries().size(), 2u);
+}
+
+TEST(PlotWindow, AFollowerOfTheDrawingIsToldOfEachPassEndedAndEachErasingWhileItLives) {
+    PlotFixture plot;
+    int changes = 0;
+    {
+        DrawingFollower follower(plot.window, [&changes] { ++changes; });
+        plot.Activate();
+        plot.Click(form4::Command5);
+        plot.Click(form4::Command2);
+        plot.Click(form4::Command1);  // no pass
+        plot.segments.OA = SegmentValue::EmptyText();
+        plot.Click(form4::Command5);  // refused: no pass
+        EXPECT_EQ(changes, 4);        // three passes ended, one erasing
+        plot.segments.OA = DefaultSegments().OA;
+    }
+    plot.Click(form4::Command5);
+    EXPECT_EQ(changes, 4);
     EXPECT_EQ(plot.window.Summaries().size(), 2u);
 }
 

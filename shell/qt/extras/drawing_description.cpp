@@ -14,15 +14,13 @@ QString DrawingDescription(const std::vector<PassSummary>& summaries) {
 }
 
 DrawingDescriber::DrawingDescriber(DrawingSurface& surface, PlotWindow& plot)
-    : plot_(plot), description_(new SurfaceDescription(surface, [&plot] {
-          return DrawingDescription(plot.Summaries());
-      })) {
+    : description_(new SurfaceDescription(
+          surface, [&plot] { return DrawingDescription(plot.Summaries()); })),
+      follower_(plot, [this] { Describe(); }) {
     surface.setAccessibleName(kDrawingAccessibleName);
-    plot_.AddObserver(*this);
 }
 
 DrawingDescriber::~DrawingDescriber() {
-    plot_.RemoveObserver(*this);
     delete description_;
 }
 

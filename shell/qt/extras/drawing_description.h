@@ -11,8 +11,8 @@
 #include <QString>
 #include <vector>
 
+#include "plot/drawing_follower.h"
 #include "plot/legend_rows.h"
-#include "plot/pass_observer.h"
 #include "plot/plot_window.h"
 #include "shell/qt/adapter/accessible_objects.h"
 #include "shell/qt/adapter/drawing_surface.h"
@@ -22,17 +22,13 @@ namespace catena {
 // How many passes the drawing holds, and the last one's cells under the legend's headings.
 QString DrawingDescription(const std::vector<PassSummary>& summaries);
 
-class DrawingDescriber final : public PassObserver {
+class DrawingDescriber final {
   public:
     // Both must outlive the describer.
     DrawingDescriber(DrawingSurface& surface, PlotWindow& plot);
-    ~DrawingDescriber() override;
+    ~DrawingDescriber();
     DrawingDescriber(const DrawingDescriber&) = delete;
     DrawingDescriber& operator=(const DrawingDescriber&) = delete;
-
-    void PassStarted() override {}
-    void PassEnded() override { Describe(); }
-    void DrawingCleared() override { Describe(); }
 
   private:
     void Describe() {
@@ -41,8 +37,8 @@ class DrawingDescriber final : public PassObserver {
         }
     }
 
-    PlotWindow& plot_;
     QPointer<SurfaceDescription> description_;  // the surface's child
+    DrawingFollower follower_;
 };
 
 }  // namespace catena

@@ -318,6 +318,31 @@ def activation(options, server):
             "a second calibration window"
 
 
+def drawing_description(options, server):
+    """The plot window's drawing is a picture named "Disegno" for assistive tools, described as on
+    the desktop by how many passes it holds and the last one's cells, after each pass and each
+    erasing; the frame after them writes it."""
+    described = """
+        const canvas = document.querySelector('#Form4 canvas.drawing');
+        return [canvas.getAttribute('role'), canvas.getAttribute('aria-label'),
+                canvas.getAttribute('aria-description')];"""
+    with Page() as page:
+        reach_plot(page, server.url)
+        role, name, description = page.js(described)
+        assert (role, name) == ("img", "Disegno"), f"the drawing is {role} {name!r}"
+        assert description == (
+            "1 passata. L'ultima: Passata: 1; Colori (punti, curva): blu scuro, verde scuro; "
+            "OA: 86; BOA: 55; AB: 112; BAB: -27; BC: 75; BBC: 190; t1: 0; t2: 0; t3: 0; "
+            "Inizio AB (X; Y): 0; 0; Inizio BC (X; Y): 0; 0; Linee: nessuna; Incr: 0,75; "
+            "Esito: completa"), description
+        page.click("Form4", "Command5")
+        wait_until(lambda: page.js(described)[2].startswith("2 passate. L'ultima: Passata: 2; "),
+                   "the description of two passes")
+        page.click("Form4", "Command2")  # erases, then draws afresh
+        wait_until(lambda: page.js(described)[2].startswith("1 passata. L'ultima: Passata: 1; "),
+                   "the description of the drawing begun again")
+
+
 # Each window's ESCI.
 EXITS = [("Form2", "Command3"), ("Form3", "Command1"), ("Form4", "Command3")]
 
@@ -751,6 +776,7 @@ CASES = {
     "windows-and-navigation": windows_and_navigation,
     "keyboard": keyboard,
     "activation": activation,
+    "drawing-description": drawing_description,
     "esci": esci,
     "bad-segment-fields": bad_segment_fields,
     "bad-plot-fields": bad_plot_fields,

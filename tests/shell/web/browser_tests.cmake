@@ -16,6 +16,7 @@ set(browser_cases
     windows-and-navigation:120
     keyboard:120
     activation:120
+    drawing-description:120
     esci:120
     bad-segment-fields:120
     bad-plot-fields:120
