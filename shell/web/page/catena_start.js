@@ -23,6 +23,38 @@ if (Module['compiling']) {
   };
 }
 
+// The plot window's extras (extras.css, then extras.js) are asked for once the title card has
+// been painted, which needs none of them. They attach to the plot window when it is made
+// (catena_extras_attach), or, made before they arrived, as they arrive.
+(function() {
+  var plotWindowShown = false;
+  var loadScript = function() {
+    var script = document.createElement('script');
+    script.src = 'extras.js';
+    script.onload = function() {
+      if (plotWindowShown) {
+        catena_extras_attach();
+      }
+    };
+    document.head.appendChild(script);
+  };
+  var load = function() {
+    var style = document.createElement('link');
+    style.rel = 'stylesheet';
+    style.href = 'extras.css';
+    style.onload = style.onerror = loadScript;
+    document.head.appendChild(style);
+  };
+  document.addEventListener('catena-form-shown', function(event) {
+    if (event.detail.form === 'Form4') {
+      plotWindowShown = true;
+    }
+  });
+  document.addEventListener('catena-form-shown', function() {
+    requestAnimationFrame(function() { setTimeout(load, 0); });
+  }, {once: true});
+})();
+
 // A browser that cannot run the module, or a fault that stops it, leaves a page that says so
 // rather than one that no longer answers.
 Module['onAbort'] = function() {
