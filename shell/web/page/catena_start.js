@@ -27,12 +27,12 @@ if (Module['compiling']) {
 // been painted, which needs none of them. They attach to the plot window when it is made
 // (catena_extras_attach), or, made before they arrived, as they arrive.
 (function() {
-  var plotWindowShown = false;
+  var plotWindowMade = false;
   var loadScript = function() {
     var script = document.createElement('script');
     script.src = 'extras.js';
     script.onload = function() {
-      if (plotWindowShown) {
+      if (plotWindowMade) {
         catena_extras_attach();
       }
     };
@@ -45,9 +45,11 @@ if (Module['compiling']) {
     style.onload = style.onerror = loadScript;
     document.head.appendChild(style);
   };
-  document.addEventListener('catena-form-shown', function(event) {
+  // The plot window's element is made in the same call as the program's plot window and the
+  // extras' glue in the module, which is there once extras.js arrives.
+  document.addEventListener('catena-form-made', function(event) {
     if (event.detail.form === 'Form4') {
-      plotWindowShown = true;
+      plotWindowMade = true;
     }
   });
   document.addEventListener('catena-form-shown', function() {
