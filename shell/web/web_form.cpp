@@ -100,6 +100,10 @@ void WebForm::Build(const TitleDocument* document) {
 void WebForm::WrapCaption(int control) {
     // Captions are wrapped once the control has its font and size, in the page's fonts.
     const std::string_view caption = Designed(control).caption;
+    if (caption.find(' ') == std::string_view::npos) {
+        // Nowhere to break: it stays as written, and the page's fonts need not be asked.
+        return;
+    }
     const auto width_of = [this, control](std::string_view text) {
         return catena_page_text_width(Number(), control, text.data(), text.size());
     };

@@ -7,17 +7,30 @@
 // line.
 'use strict';
 
-// Once the page has loaded, so as not to hold up what the title card needs.
-window.addEventListener('load', () => {
-    const link = (rel, href) => {
-        const element = document.createElement('link');
-        element.rel = rel;
-        element.href = href;
-        document.head.appendChild(element);
+// Once the page has loaded and the program's first window has been painted: the worker fetches
+// the whole site again to keep it, which would hold up what the title card needs.
+(() => {
+    const register = () => {
+        const link = (rel, href) => {
+            const element = document.createElement('link');
+            element.rel = rel;
+            element.href = href;
+            document.head.appendChild(element);
+        };
+        link('manifest', 'manifest.webmanifest');
+        link('icon', 'icons/192.png');
+        if ('serviceWorker' in navigator) {
+            navigator.serviceWorker.register('service_worker.js');
+        }
     };
-    link('manifest', 'manifest.webmanifest');
-    link('icon', 'icons/192.png');
-    if ('serviceWorker' in navigator) {
-        navigator.serviceWorker.register('service_worker.js');
-    }
-});
+    const loaded = new Promise((resolve) => window.addEventListener('load', resolve, {once: true}));
+    const shown = new Promise((resolve) => {
+        if (document.querySelector('.form:not([hidden])')) {
+            resolve();
+        } else {
+            document.addEventListener('catena-form-shown', resolve, {once: true});
+        }
+    });
+    Promise.all([loaded, shown])
+        .then(() => requestAnimationFrame(() => setTimeout(register, 0)));
+})();

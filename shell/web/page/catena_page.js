@@ -287,7 +287,6 @@ mergeInto(LibraryManager.library, {
         CatenaPage.focusForm(record);
       }
     });
-    CatenaPage.place(record);
     document.body.appendChild(element);
   },
 
@@ -436,8 +435,9 @@ mergeInto(LibraryManager.library, {
   catena_page_show: function(form) {
     var record = CatenaPage.forms[form];
     record.element.hidden = false;
-    CatenaPage.place(record);
+    // Raised before it is placed, so that the page is laid out once for all three.
     CatenaPage.raise(record);
+    CatenaPage.place(record);
     CatenaPage.focusForm(record);
     CatenaPage.tell('catena-form-shown', {form: record.element.id, element: record.element});
   },

@@ -752,6 +752,40 @@ def no_other_origin(options, server):
     assert not foreign, f"addresses of another origin: {foreign}"
 
 
+# The page's request for the plot window's extras held back until the test lets it go, as a slow
+# network would hold it.
+HOLD_EXTRAS = """
+const append = Node.prototype.appendChild;
+Node.prototype.appendChild = function(child) {
+  if (child instanceof HTMLScriptElement && child.src.endsWith('/extras.js')) {
+    window.releaseExtras = () => append.call(this, child);
+    return child;
+  }
+  return append.call(this, child);
+};
+"""
+
+
+def extras_late(options, server):
+    """The plot window's extras, arriving only once the plot window is on screen, attach to it
+    then: its drawing's menu opens on a right-click."""
+    with Page() as page:
+        page.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": HOLD_EXTRAS})
+        reach_plot(page, server.url)
+        assert page.js("return typeof window.releaseExtras === 'function'"), \
+            "the page never asked for the extras"
+        assert page.js("return document.getElementById('Form4').dataset.extras") is None, \
+            "the extras were there before they arrived"
+        page.js("window.releaseExtras()")
+        wait_until(lambda: page.js("return document.getElementById('Form4').dataset.extras"),
+                   "the extras to attach")
+        canvas = page.canvas("Form4")
+        ActionChains(page.driver).move_to_element_with_offset(canvas, 150, 50).context_click() \
+            .perform()
+        wait_until(lambda: page.js("return !!document.getElementById('Form4Menu')"),
+                   "the drawing's menu")
+
+
 # Device pixel ratios of screens as they come, whole and not.
 PIXEL_RATIOS = [1.25, 1.5, 3]
 
@@ -787,6 +821,7 @@ CASES = {
     "offline": offline,
     "offline-update": offline_update,
     "no-other-origin": no_other_origin,
+    "extras-late": extras_late,
 }
 
 

@@ -26,7 +26,8 @@ set(browser_cases
     pixel-ratios:120
     offline:120
     offline-update:120
-    no-other-origin:60)
+    no-other-origin:60
+    extras-late:120)
 foreach(entry ${browser_cases})
   string(REPLACE ":" ";" entry ${entry})
   list(GET entry 0 case)
