@@ -46,3 +46,8 @@ const CatenaPlotExtras = (() => {
 
     return {attach, changed, act: E.act, explorerState};
 })();
+
+// The plot window made before this script arrived left the link to the program in the module.
+if (typeof Module !== 'undefined' && Module['catenaExtrasLink']) {
+    CatenaPlotExtras.attach(Module['catenaExtrasLink']);
+}

@@ -19,9 +19,10 @@ PageExtras*& Made() {
     return extras;
 }
 
-// The page's script, once loaded, takes the module's exports and what it needs of the module's
-// memory and texts; it runs after the present handler. (JavaScript, which clang-format would
-// take for C++.)
+// The page's script takes the module's exports and what it needs of the module's memory and
+// texts; it runs after the present handler. The page asks for that script only once the title
+// card is painted: arriving after the plot window was made, it finds them in the module and
+// attaches itself. (JavaScript, which clang-format would take for C++.)
 // clang-format off
 EM_JS(void, catena_extras_attach, (), {
     var module = {
@@ -32,6 +33,7 @@ EM_JS(void, catena_extras_attach, (), {
         putText: stringToUTF8,
         textBytes: lengthBytesUTF8,
     };
+    Module['catenaExtrasLink'] = module;
     var attach = function() {
         if (typeof CatenaPlotExtras !== 'undefined') {
             CatenaPlotExtras.attach(module);

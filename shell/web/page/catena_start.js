@@ -24,18 +24,12 @@ if (Module['compiling']) {
 }
 
 // The plot window's extras (extras.css, then extras.js) are asked for once the title card has
-// been painted, which needs none of them. They attach to the plot window when it is made
-// (catena_extras_attach), or, made before they arrived, as they arrive.
+// been painted, which needs none of them. They attach to the plot window when it is made, or,
+// made before they arrived, as they arrive.
 (function() {
-  var plotWindowMade = false;
   var loadScript = function() {
     var script = document.createElement('script');
     script.src = 'extras.js';
-    script.onload = function() {
-      if (plotWindowMade) {
-        catena_extras_attach();
-      }
-    };
     document.head.appendChild(script);
   };
   var load = function() {
@@ -45,13 +39,6 @@ if (Module['compiling']) {
     style.onload = style.onerror = loadScript;
     document.head.appendChild(style);
   };
-  // The plot window's element is made in the same call as the program's plot window and the
-  // extras' glue in the module, which is there once extras.js arrives.
-  document.addEventListener('catena-form-made', function(event) {
-    if (event.detail.form === 'Form4') {
-      plotWindowMade = true;
-    }
-  });
   document.addEventListener('catena-form-shown', function() {
     requestAnimationFrame(function() { setTimeout(load, 0); });
   }, {once: true});
