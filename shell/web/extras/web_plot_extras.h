@@ -30,15 +30,15 @@ class WebPlotExtras {
     static PageExtras* Current();
 
   private:
-    // Marks the notices of a pass's end or an erasing: one watch before the extras' own
-    // observers, which sets the mark, and one after them, which clears it.
+    // Marks the notices of a pass's start, its end and an erasing: one watch before the extras'
+    // own observers, which sets the mark, and one after them, which clears it.
     class PassWatch final : public PassObserver {
       public:
         PassWatch(PlotWindow& plot, bool& mark, bool value);
         ~PassWatch() override;
         PassWatch(const PassWatch&) = delete;
         PassWatch& operator=(const PassWatch&) = delete;
-        void PassStarted() override {}
+        void PassStarted() override { mark_ = value_; }
         void PassEnded() override { mark_ = value_; }
         void DrawingCleared() override { mark_ = value_; }
 

@@ -7,7 +7,7 @@
 """The explorer of the last pass in the page: Ctrl+E turns it on at the first step, its figure
 painted over the drawing and its caption read out; the arrows, the page keys, Home and End
 step it, a text field keeping the arrows; a finger's swipe across steps it on and back, a tap
-on a point T picks that step, Space plays it, Escape turns it off and clears the figure.
+on a point T picks that step, Space plays it, Escape or a pass turns it off and clears the figure.
 Usage: SITE FOLDER, where its screenshot goes"""
 
 import os
@@ -108,6 +108,15 @@ def main():
         expect("the figure cleared", figure_pixels(), 0)
         expect("the layer hidden", page.script(
             "return document.getElementById('Form4Explorer').hidden"), True)
+
+        # A pass turns it off, its figure gone with the frame after the pass.
+        keys(page, (Keys.CONTROL, "e"))
+        expect("the figure painted again", figure_pixels() > 500, True)
+        page.wait_for("#Form4 #Command5").click()
+        wait_until(page, "document.getElementById('Form4Explorer').hidden",
+                   "the layer hidden by a pass")
+        expect("the step after a pass", explorer_step(page), None)
+        expect("the figure cleared by a pass", figure_pixels(), 0)
 
     for failure in failures:
         print(failure)
