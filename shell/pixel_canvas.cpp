@@ -48,13 +48,7 @@ Colour PixelCanvas::At(int x, int y) const {
 }
 
 void PixelCanvas::Fill(Colour colour) {
-    for (std::size_t i = 0; i < bytes_.size(); i += kBytesPerPixel) {
-        bytes_[i] = colour.r;
-        bytes_[i + 1] = colour.g;
-        bytes_[i + 2] = colour.b;
-        bytes_[i + 3] = 255;
-    }
-    Changed({0, 0, width_, height_});
+    FillInside({0, 0, width_, height_}, PixelWord(colour));
 }
 
 void PixelCanvas::FillArea(const PixelArea& wanted, Colour colour) {
@@ -63,18 +57,10 @@ void PixelCanvas::FillArea(const PixelArea& wanted, Colour colour) {
     if (area.Empty()) {
         return;
     }
-    for (int y = area.top; y < area.bottom; ++y) {
-        std::uint8_t* pixel = &bytes_[(std::size_t(y) * width_ + area.left) * kBytesPerPixel];
-        for (int x = area.left; x < area.right; ++x, pixel += kBytesPerPixel) {
-            pixel[0] = colour.r;
-            pixel[1] = colour.g;
-            pixel[2] = colour.b;
-        }
-    }
-    Changed(area);
+    FillInside(area, PixelWord(colour));
 }
 
-void PixelCanvas::Dot(double x, double y, int side, Colour colour) {
+void PixelCanvas::DotNearEdge(double x, double y, int side, Colour colour) {
     if (!std::isfinite(x) || !std::isfinite(y) || side < 1) {
         return;
     }
@@ -213,15 +199,6 @@ void PixelCanvas::Put(const PixelCanvas& picture, double scale) {
 
 PixelArea PixelCanvas::TakeChanged() {
     return std::exchange(changed_, PixelArea{});
-}
-
-void PixelCanvas::Changed(const PixelArea& area) {
-    if (changed_.Empty()) {
-        changed_ = area;
-        return;
-    }
-    changed_ = {std::min(changed_.left, area.left), std::min(changed_.top, area.top),
-                std::max(changed_.right, area.right), std::max(changed_.bottom, area.bottom)};
 }
 
 }  // namespace catena

@@ -10,8 +10,11 @@
 // row, as a web page's canvas takes them.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <vector>
 
@@ -45,7 +48,21 @@ class PixelCanvas {
     void Fill(Colour colour);
     // A square dot of that side centred on the device point: the pixel that holds it for a side
     // of one. Nothing for a point that is not finite; clipped to the canvas.
-    void Dot(double x, double y, int side, Colour colour);
+    void Dot(double x, double y, int side, Colour colour) {
+        // Nearly every dot lies wholly inside: its pixels filled here, where the dot's origin
+        // rounded down is the origin cut to a whole number (a pass draws a thousand dots and
+        // more, each call a cost). A point that is not finite fails these comparisons.
+        const double left = DotOrigin(x, side);
+        const double top = DotOrigin(y, side);
+        if (side >= 1 && left >= 0 && top >= 0 && left < double(width_) - side + 1 &&
+            top < double(height_) - side + 1) {
+            const int l = static_cast<int>(left);
+            const int t = static_cast<int>(top);
+            FillInside({l, t, l + side, t + side}, PixelWord(colour));
+        } else {
+            DotNearEdge(x, y, side, colour);
+        }
+    }
     // A line between two device points, with a dot of that side at each pixel it passes.
     void Line(double x1, double y1, double x2, double y2, int side, Colour colour);
 
@@ -64,7 +81,35 @@ class PixelCanvas {
     // The pixels from..to (excluded) across the longer axis at one pixel along it.
     void FillRun(bool steep, int along, int from, int to, Colour colour);
     void FillArea(const PixelArea& area, Colour colour);
-    void Changed(const PixelArea& area);
+    // A pixel's four bytes as one word in their order in memory, so that an area is filled a
+    // word at a time.
+    static std::uint32_t PixelWord(Colour colour) {
+        const std::array<std::uint8_t, kBytesPerPixel> bytes{colour.r, colour.g, colour.b, 255};
+        std::uint32_t word = 0;
+        std::memcpy(&word, bytes.data(), sizeof word);
+        return word;
+    }
+    // An area wholly inside.
+    void FillInside(const PixelArea& area, std::uint32_t word) {
+        // A canvas of no width has rows but no bytes to point into.
+        for (int y = area.top; y < area.bottom && !area.Empty(); ++y) {
+            std::uint8_t* pixel = &bytes_[(std::size_t(y) * width_ + area.left) * kBytesPerPixel];
+            for (int x = area.left; x < area.right; ++x, pixel += kBytesPerPixel) {
+                std::memcpy(pixel, &word, sizeof word);
+            }
+        }
+        Changed(area);
+    }
+    // A dot that reaches or crosses the canvas's edge, or none at all.
+    void DotNearEdge(double x, double y, int side, Colour colour);
+    void Changed(const PixelArea& area) {
+        if (changed_.Empty()) {
+            changed_ = area;
+            return;
+        }
+        changed_ = {std::min(changed_.left, area.left), std::min(changed_.top, area.top),
+                    std::max(changed_.right, area.right), std::max(changed_.bottom, area.bottom)};
+    }
 
     int width_;
     int height_;

@@ -6,6 +6,7 @@
 // Value, in every adapter that runs the handlers.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,12 @@ class PressedButton {
         pressed_ = outer;
     }
 
-    bool Is(std::string_view button) const { return !pressed_.empty() && pressed_ == button; }
+    // Compared in place and from the end, where the names of a form's buttons differ: a pass
+    // asks at every step, and a call to the C library's comparison cost more there.
+    bool Is(std::string_view button) const {
+        return !pressed_.empty() &&
+               std::equal(pressed_.rbegin(), pressed_.rend(), button.rbegin(), button.rend());
+    }
 
   private:
     std::string pressed_;

@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DotCase{10.0, 5.0, 2, 9, 4}, DotCase{10.49, 5.5, 2, 9, 5},
                       DotCase{10.5, 5.99, 2, 10, 5}, DotCase{10.2, 5.7, 3, 9, 4},
                       DotCase{0.2, 0.2, 1, 0, 0}, DotCase{20.0, 15.0, 4, 18, 13},
-                      DotCase{20.0, 15.0, 6, 17, 12}));
+                      DotCase{20.0, 15.0, 6, 17, 12},
+                      // Wholly inside, up to the canvas's edges.
+                      DotCase{1.0, 1.0, 3, 0, 0}, DotCase{39.99, 29.99, 1, 39, 29},
+                      DotCase{38.5, 28.5, 3, 37, 27}, DotCase{39.0, 29.0, 2, 38, 28}));
 
 TEST(PixelCanvasDot, IsClippedAtTheEdgesAndNothingFarOutsideOrNotANumber) {
     PixelCanvas canvas(40, 30, kPaper);
