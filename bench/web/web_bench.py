@@ -15,9 +15,9 @@ Figures (all by default):
                (bare_page.html, bare_module.py); each load in a browser of its own, as a first
                visit (no cache, no service worker, no compiled code kept); in turns
   pass         one "TRACCIA LE CURVE" pass drawn into the page's picture (the click's handler,
-               in a 1920 x 1080 page, default segments, factor 0,75), against the desktop's pass
-               into the Qt picture of a 1920 x 1080 window (catena_screen_bench's
-               PassIntoPicture, offscreen), in turns
+               in a 1920 x 1080 page, default segments, factor 0,75), the page's first 100 and
+               again after 600, against the desktop's pass into the Qt picture of a 1920 x 1080
+               window (catena_screen_bench's PassIntoPicture, offscreen), in turns
   click        the click on "TRACCIA LE CURVE", from the button's release to the end of the
                first frame whose drawing shows the pass, against the bare page's button that
                paints a canvas of the page's size, in turns; the target is one 60 Hz frame
@@ -51,6 +51,10 @@ FRAME_MS = 1000 / 60
 # The site within 2 MB, uncompressed.
 SITE_TARGET = 2_000_000
 PASSES_A_TIMING = 20
+# The browser compiles a function of the module with its optimising compiler only once that
+# function has run long enough: the page's passes are timed as they come first, and again once
+# this many have run, as the desktop's are timed after as many repetitions as its benchmark needs.
+PASSES_BEFORE_WARM = 600
 
 # Notes, as the page's document starts, when the element that the selector names is first in
 # the page, and then when the first frame after it has been painted, and the first painted with
@@ -139,19 +143,25 @@ def first_paint(site_url, bare_url, runs):
 
 
 def page_pass_ms(site_url, repetitions):
-    """Milliseconds a pass, each of the repetitions the mean of a batch of passes."""
+    """Milliseconds a pass, each of the repetitions the mean of a batch of passes: the page's
+    first passes, and the same number of batches once PASSES_BEFORE_WARM passes have run."""
     with Page(1920, 1080) as page:
         reach_plot(page, site_url)
         return page.js("""
             const button = document.querySelector('#Form4 #Command5');
-            const [repetitions, batch] = arguments;
-            const times = [];
-            for (let r = 0; r < repetitions; ++r) {
-              const start = performance.now();
-              for (let i = 0; i < batch; ++i) button.click();
-              times.push((performance.now() - start) / batch);
-            }
-            return times;""", repetitions, PASSES_A_TIMING)
+            const [repetitions, batch, warming] = arguments;
+            const timed = () => {
+              const times = [];
+              for (let r = 0; r < repetitions; ++r) {
+                const start = performance.now();
+                for (let i = 0; i < batch; ++i) button.click();
+                times.push((performance.now() - start) / batch);
+              }
+              return times;
+            };
+            const first = timed();
+            for (let i = repetitions * batch; i < warming; ++i) button.click();
+            return [first, timed()];""", repetitions, PASSES_A_TIMING, PASSES_BEFORE_WARM)
 
 
 def desktop_pass_ms(bench_build, repetitions):
@@ -166,17 +176,21 @@ def desktop_pass_ms(bench_build, repetitions):
 
 
 def pass_figure(site_url, bench_build, rounds):
-    print("pass into the picture, ms: page (median of 5 batches of 20) / desktop (median of 5)")
-    page, desktop = [], []
+    print("pass into the picture, ms: page's first passes, page's passes once warm (medians of 5 "
+          f"batches of 20, the second after {PASSES_BEFORE_WARM} passes) / desktop (median of 5)")
+    first, warm, desktop = [], [], []
     for run in range(rounds):
         d = median(desktop_pass_ms(bench_build, 5))
-        p = median(page_pass_ms(site_url, 5))
-        page.append(p)
+        f, w = (median(times) for times in page_pass_ms(site_url, 5))
+        first.append(f)
+        warm.append(w)
         desktop.append(d)
-        print(f"  {run + 1:2}  {p:.3f}  /  {d:.3f}")
-    ratio = median(page) / median(desktop)
-    print(f"pass: page {median(page):.3f} ms ({spread(page)}), desktop {median(desktop):.3f} ms "
-          f"({spread(desktop)}): {ratio:.2f} x (target 2.5 x: {ratio / 2.5:.2f} of it)")
+        print(f"  {run + 1:2}  {f:.3f}  {w:.3f}  /  {d:.3f}")
+    for what, page in (("first passes", first), ("passes once warm", warm)):
+        ratio = median(page) / median(desktop)
+        print(f"pass, {what}: page {median(page):.3f} ms ({spread(page)}), desktop "
+              f"{median(desktop):.3f} ms ({spread(desktop)}): {ratio:.2f} x (target 2.5 x: "
+              f"{ratio / 2.5:.2f} of it)")
 
 
 def changing_pixel(page):
