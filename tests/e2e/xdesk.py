@@ -11,35 +11,21 @@ on the display named by DISPLAY.
 import os
 import re
 import subprocess
-import time
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import polling  # noqa: E402
+from polling import Timeout  # noqa: E402, F401  (what a wait raises, for the cases)
 
 POLL_SECONDS = 0.05
 
 
-class Timeout(AssertionError):
-    pass
-
-
 def wait_until(condition, seconds, what):
-    """Polls condition until it returns something true and returns that; fails after seconds."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Timeout(f"waited {seconds} s for {what}")
-        time.sleep(POLL_SECONDS)
+    return polling.wait_until(condition, what, seconds, POLL_SECONDS)
 
 
 def stays_false(condition, seconds):
-    """True when condition stays false for the whole of seconds: for what must not happen."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return False
-        time.sleep(POLL_SECONDS)
-    return not condition()
+    return polling.stays_false(condition, seconds, POLL_SECONDS)
 
 
 def run(*command, check=True, binary=False):

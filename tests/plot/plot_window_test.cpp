@@ -412,16 +412,23 @@ struct Observer : PassObserver {
     std::vector<std::string> events;  // what, summaries, steps of the last pass, points drawn
 };
 
-TEST(PlotWindow, ObserversAreToldWhenPassesStartAndEndAndWhenTheDrawingIsCleared) {
-    PlotFixture plot;
-    Observer observer(plot);
-    plot.window.AddObserver(observer);
+// Three passes and an erasing: the activation's pass, a second one, the erasing with the pass
+// that follows it; then a click that draws nothing and a pass refused for its empty OA, which is
+// left empty.
+void PassesAndAnErasing(PlotFixture& plot) {
     plot.Activate();
     plot.Click(form4::Command5);
     plot.Click(form4::Command2);
     plot.Click(form4::Command1);  // no pass
     plot.segments.OA = SegmentValue::EmptyText();
     plot.Click(form4::Command5);  // refused: no pass
+}
+
+TEST(PlotWindow, ObserversAreToldWhenPassesStartAndEndAndWhenTheDrawingIsCleared) {
+    PlotFixture plot;
+    Observer observer(plot);
+    plot.window.AddObserver(observer);
+    PassesAndAnErasing(plot);
     EXPECT_EQ(observer.events,
               (std::vector<std::string>{"started 0 0 0", "ended 1 181 1086", "started 1 181 1086",
                                         "ended 2 181 2172", "cleared 0 0 2172", "started 0 0 2172",
@@ -438,13 +445,8 @@ TEST(PlotWindow, AFollowerOfTheDrawingIsToldOfEachPassEndedAndEachErasingWhileIt
     int changes = 0;
     {
         DrawingFollower follower(plot.window, [&changes] { ++changes; });
-        plot.Activate();
-        plot.Click(form4::Command5);
-        plot.Click(form4::Command2);
-        plot.Click(form4::Command1);  // no pass
-        plot.segments.OA = SegmentValue::EmptyText();
-        plot.Click(form4::Command5);  // refused: no pass
-        EXPECT_EQ(changes, 4);        // three passes ended, one erasing
+        PassesAndAnErasing(plot);
+        EXPECT_EQ(changes, 4);  // three passes ended, one erasing
         plot.segments.OA = DefaultSegments().OA;
     }
     plot.Click(form4::Command5);

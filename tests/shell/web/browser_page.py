@@ -14,7 +14,8 @@ and the message box a dialog with id MsgBox holding the text and one button.
 
 import base64
 import json
-import time
+import os
+import sys
 
 from selenium import webdriver
 from selenium.common.exceptions import ElementClickInterceptedException
@@ -26,35 +27,21 @@ from selenium.webdriver.common.keys import Keys
 import web_fixture
 from web_fixture import CHROMEDRIVER, CHROMIUM
 
+SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support")
+sys.path.insert(0, SUPPORT)
+import polling  # noqa: E402
+
 POLL_SECONDS = 0.02
 # Long enough for the module to be compiled on a loaded machine; a page that works is far faster.
 WAIT_SECONDS = 20
 
 
-class Timeout(AssertionError):
-    pass
-
-
 def wait_until(condition, what, seconds=WAIT_SECONDS):
-    """Polls condition until it returns something true and returns that; fails after seconds."""
-    deadline = time.monotonic() + seconds
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise Timeout(f"waited {seconds} s for {what}")
-        time.sleep(POLL_SECONDS)
+    return polling.wait_until(condition, what, seconds, POLL_SECONDS)
 
 
 def stays_false(condition, seconds):
-    """True when condition stays false for the whole of seconds: for what must not happen."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return False
-        time.sleep(POLL_SECONDS)
-    return not condition()
+    return polling.stays_false(condition, seconds, POLL_SECONDS)
 
 
 class Site:

@@ -14,7 +14,7 @@ import sys
 import time
 
 from plot_extras_fixture import Downloads, Keys, keys, to_plot_window, wait_until
-from web_fixture import Browser, SiteServer, require_browser
+from web_fixture import Browser, Expectations, SiteServer, require_browser
 
 # The frame's drawn pixels: those not of the window's colour.
 INKED = ("const c = document.getElementById('Form4Animation');"
@@ -26,11 +26,7 @@ INKED = ("const c = document.getElementById('Form4Animation');"
 def main():
     site, folder = sys.argv[1], sys.argv[2]
     require_browser()
-    failures = []
-
-    def expect(what, found, wanted):
-        if found != wanted:
-            failures.append(f"{what}: {found!r}, not {wanted!r}")
+    expect = Expectations()
 
     with SiteServer(site) as address, Browser(640, 480) as page:
         downloads = Downloads(page, folder)
@@ -64,9 +60,7 @@ def main():
         time.sleep(1)
         expect("what the stopped one left", sorted(os.listdir(folder)), ["catena.webm"])
 
-    for failure in failures:
-        print(failure)
-    sys.exit(1 if failures else 0)
+    sys.exit(expect.report())
 
 
 if __name__ == "__main__":

@@ -16,17 +16,13 @@ import time
 
 from plot_extras_fixture import (Keys, drawing_centre, explorer_step, keys, pointer, swipe,
                                  to_plot_window, touch, wait_until)
-from web_fixture import Browser, SiteServer, require_browser
+from web_fixture import Browser, Expectations, SiteServer, require_browser
 
 
 def main():
     site = sys.argv[1]
     require_browser()
-    failures = []
-
-    def expect(what, found, wanted):
-        if found != wanted:
-            failures.append(f"{what}: {found!r}, not {wanted!r}")
+    expect = Expectations()
 
     def figure_pixels():
         """The figure's painted pixels on the layer over the drawing."""
@@ -118,9 +114,7 @@ def main():
         expect("the step after a pass", explorer_step(page), None)
         expect("the figure cleared by a pass", figure_pixels(), 0)
 
-    for failure in failures:
-        print(failure)
-    sys.exit(1 if failures else 0)
+    sys.exit(expect.report())
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import os
 import sys
 
 from plot_extras_fixture import Downloads, Keys, draw_pass, keys, to_plot_window, wait_until
-from web_fixture import Browser, SiteServer, require_browser
+from web_fixture import Browser, Expectations, SiteServer, require_browser
 
 SCREEN = ("const c = document.querySelector('#Form4 canvas.drawing');"
           "const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
@@ -25,11 +25,7 @@ SCREEN = ("const c = document.querySelector('#Form4 canvas.drawing');"
 def main():
     site, folder = sys.argv[1], sys.argv[2]
     require_browser()
-    failures = []
-
-    def expect(what, found, wanted):
-        if found != wanted:
-            failures.append(f"{what}: {found!r}, not {wanted!r}")
+    expect = Expectations()
 
     def screen():
         wait_until(page, "!document.getElementById('MsgBox').open", "the drawing")
@@ -112,9 +108,7 @@ def main():
         wait_until(page, "!document.getElementById('MsgBox').open", "the pass's end")
         expect("the field once the pass has ended", field(), "7")
 
-    for failure in failures:
-        print(failure)
-    sys.exit(1 if failures else 0)
+    sys.exit(expect.report())
 
 
 if __name__ == "__main__":

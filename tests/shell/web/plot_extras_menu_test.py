@@ -16,7 +16,7 @@ import time
 
 from plot_extras_fixture import (ActionChains, Keys, draw_pass, drawing_centre, keys,
                                  menu_entries, pointer, to_plot_window, touch)
-from web_fixture import Browser, SiteServer, require_browser
+from web_fixture import Browser, Expectations, SiteServer, require_browser
 
 # The desktop's entries, in its order, with their shortcuts; each enabled once a pass is drawn.
 ENTRIES = [["Copia il disegno", "Ctrl+Shift+C", True],
@@ -32,11 +32,7 @@ ENTRIES = [["Copia il disegno", "Ctrl+Shift+C", True],
 def main():
     site = sys.argv[1]
     require_browser()
-    failures = []
-
-    def expect(what, found, wanted):
-        if found != wanted:
-            failures.append(f"{what}: {found!r}, not {wanted!r}")
+    expect = Expectations()
 
     def menu_open():
         return page.script("return !!document.getElementById('Form4Menu')")
@@ -123,9 +119,7 @@ def main():
         touch(page, "touchEnd", [])
         expect("the menu once that finger is lifted", menu_open(), True)
 
-    for failure in failures:
-        print(failure)
-    sys.exit(1 if failures else 0)
+    sys.exit(expect.report())
 
 
 if __name__ == "__main__":

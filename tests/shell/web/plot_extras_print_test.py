@@ -19,18 +19,14 @@ import sys
 import time
 
 from plot_extras_fixture import Keys, draw_pass, keys, read_png, to_plot_window, wait_until
-from web_fixture import Browser, SiteServer, require_browser
+from web_fixture import Browser, Expectations, SiteServer, require_browser
 
 
 def main():
     site, folder = sys.argv[1], sys.argv[2]
     require_browser()
     os.makedirs(folder, exist_ok=True)
-    failures = []
-
-    def expect(what, found, wanted):
-        if found != wanted:
-            failures.append(f"{what}: {found!r}, not {wanted!r}")
+    expect = Expectations()
 
     def legend_rows():
         return page.script("return [...document.querySelectorAll('#PassLegend tbody tr')]"
@@ -124,9 +120,7 @@ def main():
         expect("the printed page's size", "(A4)" in size, True)
         page.screenshot(os.path.join(folder, "printed.png"))
 
-    for failure in failures:
-        print(failure)
-    sys.exit(1 if failures else 0)
+    sys.exit(expect.report())
 
 
 if __name__ == "__main__":

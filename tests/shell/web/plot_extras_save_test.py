@@ -14,7 +14,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 from plot_extras_fixture import (Downloads, Keys, keys, read_png, to_plot_window, wait_until)
-from web_fixture import Browser, SiteServer, require_browser
+from web_fixture import Browser, Expectations, SiteServer, require_browser
 
 PAGE = (640, 480)
 WINDOW = (239, 239, 239, 255)  # the window's background
@@ -36,11 +36,7 @@ def save(page, name, type_index, scale=1, white=False):
 def main():
     site, folder = sys.argv[1], sys.argv[2]
     require_browser()
-    failures = []
-
-    def expect(what, found, wanted):
-        if found != wanted:
-            failures.append(f"{what}: {found!r}, not {wanted!r}")
+    expect = Expectations()
 
     with SiteServer(site) as address, Browser(*PAGE) as page:
         downloads = Downloads(page, folder)
@@ -101,9 +97,7 @@ def main():
         expect("the figure's marks in the SVG", len(document.findall(f".//{SVG}circle")) > 0,
                True)
 
-    for failure in failures:
-        print(failure)
-    sys.exit(1 if failures else 0)
+    sys.exit(expect.report())
 
 
 if __name__ == "__main__":

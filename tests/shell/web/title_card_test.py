@@ -10,7 +10,7 @@ served with the page and nothing fetched from another origin. Usage: SITE [SCREE
 
 import sys
 
-from web_fixture import Browser, SiteServer, require_browser
+from web_fixture import Browser, Expectations, SiteServer, require_browser
 
 # The title card's design: 11670 x 7305 twips of client area, the document at (1410, 330) and
 # 7815 x 5055, "AVANTI" at (3600, 5640) and 2895 x 855; 15 twips to the CSS pixel.
@@ -32,11 +32,7 @@ def box(page, selector):
 def main():
     site = sys.argv[1]
     require_browser()
-    failures = []
-
-    def expect(what, found, wanted):
-        if found != wanted:
-            failures.append(f"{what}: {found!r}, not {wanted!r}")
+    expect = Expectations()
 
     with SiteServer(site) as address, Browser(*PAGE) as page:
         page.open(address)
@@ -66,9 +62,7 @@ def main():
         if len(sys.argv) > 2:
             page.screenshot(sys.argv[2])
 
-    for failure in failures:
-        print(failure)
-    sys.exit(1 if failures else 0)
+    sys.exit(expect.report())
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import time
 
 from selenium.webdriver.common.keys import Keys
 
-from web_fixture import Browser, SiteServer, require_browser
+from web_fixture import Browser, Expectations, SiteServer, require_browser
 
 PAGE = (1200, 800)
 # Longer than the 150 ms for which the focus must stay put before a switch counts.
@@ -26,12 +26,7 @@ DRAWING_COLOURS = {
     (128, 128, 0), (192, 192, 192), (128, 128, 128), (0, 0, 255), (0, 255, 0), (0, 255, 255),
     (255, 0, 0), (255, 0, 255), (255, 255, 0), (255, 255, 255), (239, 239, 239)}
 
-failures = []
-
-
-def expect(what, found, wanted):
-    if found != wanted:
-        failures.append(f"{what}: {found!r}, not {wanted!r}")
+expect = Expectations()
 
 
 def canvas_colours(page, form):
@@ -127,6 +122,5 @@ if __name__ == "__main__":
         main()
     finally:
         # What went wrong before anything stopped the walk.
-        for failure in failures:
-            print(failure)
-    sys.exit(1 if failures else 0)
+        status = expect.report()
+    sys.exit(status)

@@ -40,6 +40,24 @@ def require_browser():
         skip("Selenium is missing (Debian package python3-selenium, for /usr/bin/python3)")
 
 
+class Expectations:
+    """Called with what is checked, what was found and what was wanted: each difference kept, so
+    that one run of a test tells all that it found wrong; report() prints them and gives the exit
+    status."""
+
+    def __init__(self):
+        self.failures = []
+
+    def __call__(self, what, found, wanted):
+        if found != wanted:
+            self.failures.append(f"{what}: {found!r}, not {wanted!r}")
+
+    def report(self):
+        for failure in self.failures:
+            print(failure)
+        return 1 if self.failures else 0
+
+
 class SiteServer:
     """The site folder served by tools/serve-web on a free port; the address while it runs."""
 
