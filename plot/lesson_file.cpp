@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 #include "shell/file_output.h"
 #include "shell/values.h"
@@ -102,37 +103,68 @@ std::variant<std::string, LessonError> ReadBounded(const std::string& path) {
     return bytes;
 }
 
+// A file that the program writes or reads is named by its whole path; one written or read
+// elsewhere by the name it was given.
+std::string SaveMessage(const std::string& quoted, const std::string& reason) {
+    return "Impossibile salvare la lezione " + quoted + ": " + reason + ".";
+}
+
+std::string OpenMessage(const std::string& quoted, const LessonError& error) {
+    return "Impossibile aprire la lezione " + quoted + ": " + error.reason + ".";
+}
+
+std::string Quoted(const std::string& name) {
+    return "«" + name + "»";
+}
+
+std::optional<std::string> WrittenText(const Lesson& lesson, const std::string& quoted,
+                                       std::string& text) {
+    auto written = LessonText(lesson);
+    if (const auto* error = std::get_if<LessonError>(&written)) {
+        return SaveMessage(quoted, error->reason);
+    }
+    text = std::move(std::get<std::string>(written));
+    return std::nullopt;
+}
+
+std::variant<Lesson, std::string> ReadLesson(const std::string& quoted, std::string_view bytes) {
+    auto lesson = ParseLesson(bytes);
+    if (auto* error = std::get_if<LessonError>(&lesson)) {
+        return OpenMessage(quoted, *error);
+    }
+    return std::move(std::get<Lesson>(lesson));
+}
+
 }  // namespace
 
+std::optional<std::string> LessonFileText(const Lesson& lesson, const std::string& name,
+                                          std::string& text) {
+    return WrittenText(lesson, Quoted(name), text);
+}
+
+std::variant<Lesson, std::string> LessonOfFile(const std::string& name, std::string_view bytes) {
+    return ReadLesson(Quoted(name), bytes);
+}
+
 std::optional<std::string> SaveLessonFile(const Lesson& lesson, const std::string& path) {
-    const auto message = [&path](const std::string& reason) {
-        return "Impossibile salvare la lezione " + QuotedPath(path) + ": " + reason + ".";
-    };
-    const auto text = LessonText(lesson);
-    if (const auto* error = std::get_if<LessonError>(&text)) {
-        return message(error->reason);
+    std::string text;
+    if (auto refused = WrittenText(lesson, QuotedPath(path), text)) {
+        return refused;
     }
     FileOutput output(path);
-    output.Write(std::get<std::string>(text));
+    output.Write(text);
     if (const auto failure = output.Commit()) {
-        return message(*failure);
+        return SaveMessage(QuotedPath(path), *failure);
     }
     return std::nullopt;
 }
 
 std::variant<Lesson, std::string> OpenLessonFile(const std::string& path) {
-    const auto message = [&path](const LessonError& error) {
-        return "Impossibile aprire la lezione " + QuotedPath(path) + ": " + error.reason + ".";
-    };
     const auto bytes = ReadBounded(path);
     if (const auto* error = std::get_if<LessonError>(&bytes)) {
-        return message(*error);
+        return OpenMessage(QuotedPath(path), *error);
     }
-    auto lesson = ParseLesson(std::get<std::string>(bytes));
-    if (auto* error = std::get_if<LessonError>(&lesson)) {
-        return message(*error);
-    }
-    return std::move(std::get<Lesson>(lesson));
+    return ReadLesson(QuotedPath(path), std::get<std::string>(bytes));
 }
 
 }  // namespace catena

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "plot/lesson.h"
@@ -23,5 +24,12 @@ std::optional<std::string> SaveLessonFile(const Lesson& lesson, const std::strin
 
 // The lesson; else "Impossibile aprire la lezione «/home/anna/l.catena»: …."
 std::variant<Lesson, std::string> OpenLessonFile(const std::string& path);
+
+// The same for a file that is written or read elsewhere (the page's download, a file that the
+// page was given), with the same messages, naming the file as it was named: the text of a
+// lesson's file of that name, put into text; or the lesson that a file of that name holds.
+std::optional<std::string> LessonFileText(const Lesson& lesson, const std::string& name,
+                                          std::string& text);
+std::variant<Lesson, std::string> LessonOfFile(const std::string& name, std::string_view bytes);
 
 }  // namespace catena

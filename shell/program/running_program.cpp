@@ -65,8 +65,26 @@ std::optional<std::string> RunningProgram::SaveLesson(const std::string& path) {
     return failure;
 }
 
+std::optional<std::string> RunningProgram::SaveLessonText(const std::string& name,
+                                                          std::string& text) {
+    auto failure = LessonFileText(CurrentLesson(), name, text);
+    if (!failure) {
+        adapter_.LessonNamed(LessonName(name));
+    }
+    return failure;
+}
+
 std::optional<std::string> RunningProgram::OpenLesson(const std::string& path) {
-    auto opened = OpenLessonFile(path);
+    return Opened(OpenLessonFile(path), path);
+}
+
+std::optional<std::string> RunningProgram::OpenLessonText(const std::string& name,
+                                                          std::string_view bytes) {
+    return Opened(LessonOfFile(name, bytes), name);
+}
+
+std::optional<std::string> RunningProgram::Opened(std::variant<Lesson, std::string> opened,
+                                                  const std::string& path) {
     if (auto* refused = std::get_if<std::string>(&opened)) {
         return std::move(*refused);
     }

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 #include "calibration/calibration_window.h"
 #include "entry/segment_entry_window.h"
@@ -69,11 +71,18 @@ class RunningProgram final : public Navigator {
     // The lesson of the file, checked whole, put into the forms. A lesson refused changes
     // nothing, and its message is returned.
     std::optional<std::string> OpenLesson(const std::string& path);
+    // The same for a lesson's file of that name that is written or read elsewhere: its text
+    // put into text, or the bytes that it holds.
+    std::optional<std::string> SaveLessonText(const std::string& name, std::string& text);
+    std::optional<std::string> OpenLessonText(const std::string& name, std::string_view bytes);
     // The calibration's factor, the segment entry's fields, values and colour index, the plot
     // window's fields and its drawing, drawn anew. Not an activation, and no pass.
     void PutLesson(Lesson lesson);
 
   private:
+    // A lesson opened, put into the forms and named after its file; else the message.
+    std::optional<std::string> Opened(std::variant<Lesson, std::string> opened,
+                                      const std::string& path);
     std::unique_ptr<FormSite>& Slot(FormId form) { return sites_[static_cast<std::size_t>(form)]; }
     const std::unique_ptr<FormSite>& Slot(FormId form) const {
         return sites_[static_cast<std::size_t>(form)];

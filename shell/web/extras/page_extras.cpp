@@ -6,8 +6,6 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -328,24 +326,15 @@ std::string PageExtras::PrintedTitle() const {
 }
 
 std::variant<std::vector<char>, std::string> PageExtras::SaveLesson(const std::string& name) {
-    if (const auto failure = lessons_.save(name)) {
-        return *failure;
+    std::string text;
+    if (auto failure = lessons_.save(name, text)) {
+        return std::move(*failure);
     }
-    std::ifstream file(name, std::ios::binary);
-    std::vector<char> bytes{std::istreambuf_iterator<char>(file), {}};
-    file.close();
-    std::remove(name.c_str());
-    return bytes;
+    return std::vector<char>(text.begin(), text.end());
 }
 
 std::optional<std::string> PageExtras::OpenLesson(const std::string& name, std::string_view bytes) {
-    {
-        std::ofstream file(name, std::ios::binary | std::ios::trunc);
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    auto refused = lessons_.open(name);
-    std::remove(name.c_str());
-    return refused;
+    return lessons_.open(name, bytes);
 }
 
 }  // namespace catena

@@ -36,11 +36,12 @@ struct PageDrawing {
     Colour background;
 };
 
-// The program's lessons: written to a file of that path, or opened from one, the Italian
-// message when that failed; and the name of the lesson last saved or opened, empty before.
+// The program's lessons, as the text of a file of that name that the page downloads, or opened
+// from the bytes of a file that the page was given, the Italian message when that failed; and the
+// name of the lesson last saved or opened, empty before. The page's module has no files.
 struct PageLessons {
-    std::function<std::optional<std::string>(const std::string& path)> save;
-    std::function<std::optional<std::string>(const std::string& path)> open;
+    std::function<std::optional<std::string>(const std::string& name, std::string& text)> save;
+    std::function<std::optional<std::string>(const std::string& name, std::string_view bytes)> open;
     std::function<std::string()> name;
 };
 

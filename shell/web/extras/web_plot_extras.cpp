@@ -5,7 +5,6 @@
 #include "shell/web/extras/web_plot_extras.h"
 
 #include <emscripten/emscripten.h>
-#include <sys/stat.h>
 
 #include <memory>
 
@@ -106,9 +105,6 @@ PageExtras* WebPlotExtras::Current() {
 }
 
 void InstallPlotExtras(WebProgramAdapter& adapter) {
-    // Emscripten's C library starts with a umask of 0777: the lesson files that the program
-    // writes into the module's memory would be left unreadable.
-    umask(022);
     adapter.OnPlotWindowMade([&adapter](PlotWindow& plot, WebFormSite& site) {
         RunningProgram& program = adapter.Program();
         // Made once, as the plot window is, and kept as long as the page: the module's runtime
@@ -116,10 +112,15 @@ void InstallPlotExtras(WebProgramAdapter& adapter) {
         static std::unique_ptr<WebPlotExtras> extras;
         extras = std::make_unique<WebPlotExtras>(
             plot, site.Form(),
-            PageLessons{
-                .save = [&program](const std::string& path) { return program.SaveLesson(path); },
-                .open = [&program](const std::string& path) { return program.OpenLesson(path); },
-                .name = [&adapter] { return adapter.LessonName(); }});
+            PageLessons{.save =
+                            [&program](const std::string& name, std::string& text) {
+                                return program.SaveLessonText(name, text);
+                            },
+                        .open =
+                            [&program](const std::string& name, std::string_view bytes) {
+                                return program.OpenLessonText(name, bytes);
+                            },
+                        .name = [&adapter] { return adapter.LessonName(); }});
     });
 }
 

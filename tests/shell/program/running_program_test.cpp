@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -361,6 +362,33 @@ TEST_F(RunningProgramTest, ALessonSavedAndOpenedAgainIsTheSameLessonDrawnAgain) 
     third.program.PutLesson(saved);
     EXPECT_EQ(third.adapter.Site(FormId::Form4).shows, 1);
     EXPECT_EQ(TextOf(third.program.CurrentLesson()), TextOf(saved));
+}
+
+// The page's lessons: the text that a file would hold, and the bytes of a file read elsewhere,
+// with the file's name in the title and in the messages.
+TEST_F(RunningProgramTest, ALessonAsTextIsWhatItsFileHolds) {
+    Quick first;
+    Work(first);
+    std::string text;
+    ASSERT_EQ(first.program.SaveLessonText("spirale.catena", text), std::nullopt);
+    EXPECT_EQ(first.adapter.lesson_names, std::vector<std::string>{"spirale"});
+    const std::string path = PathOf("spirale.catena");
+    ASSERT_EQ(first.program.SaveLesson(path), std::nullopt);
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), text);
+
+    Quick second;
+    ShowPlot(second);
+    ASSERT_EQ(second.program.OpenLessonText("spirale.catena", text), std::nullopt);
+    EXPECT_EQ(TextOf(second.program.CurrentLesson()), TextOf(first.program.CurrentLesson()));
+    EXPECT_EQ(second.adapter.lesson_names, std::vector<std::string>{"spirale"});
+
+    const auto refused =
+        second.program.OpenLessonText("rotta.catena", text.substr(0, text.size() / 2));
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->starts_with("Impossibile aprire la lezione «rotta.catena»: ")) << *refused;
+    EXPECT_EQ(TextOf(second.program.CurrentLesson()), TextOf(first.program.CurrentLesson()));
+    EXPECT_EQ(second.adapter.lesson_names.size(), 1u);
 }
 
 TEST_F(RunningProgramTest, ALessonRefusedChangesNothing) {

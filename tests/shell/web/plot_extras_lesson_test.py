@@ -89,7 +89,9 @@ def main():
         drop("rotto.catena", "{\"format\": \"altro\"}")
         message = page.wait_for("#ExtrasMessage p").text
         expect("the refusal names the file", "rotto.catena»" in message, True)
-        expect("the refusal's start", message.startswith("Impossibile aprire la lezione «"), True)
+        # The file as the person named it, not a place in the module's memory.
+        expect("the refusal's start",
+               message.startswith("Impossibile aprire la lezione «rotto.catena»: "), True)
         page.wait_for("#ExtrasMessage button").click()
         expect("the drawing after a refusal", screen(), saved_screen)
 

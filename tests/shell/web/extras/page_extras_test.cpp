@@ -42,7 +42,7 @@ struct PagePlot {
     PageExtras Extras(PlotWindow* opened_into = nullptr) {
         PageLessons lessons{
             .save =
-                [this](const std::string& path) {
+                [this](const std::string& name, std::string& text) {
                     Lesson lesson{.Incr = plot.Incr,
                                   .segment_texts = {},
                                   .segments = plot.segments,
@@ -55,10 +55,11 @@ struct PagePlot {
                     for (std::size_t i = 0; i < kPlotFields.size(); ++i) {
                         lesson.plot_texts[i] = plot.runtime.Text(kPlotFields[i]);
                     }
-                    return SaveLessonFile(lesson, path);
+                    return LessonFileText(lesson, name, text);
                 },
-            .open = [opened_into](const std::string& path) -> std::optional<std::string> {
-                auto opened = OpenLessonFile(path);
+            .open = [opened_into](const std::string& name,
+                                  std::string_view bytes) -> std::optional<std::string> {
+                auto opened = LessonOfFile(name, bytes);
                 if (auto* refused = std::get_if<std::string>(&opened)) {
                     return *refused;
                 }
