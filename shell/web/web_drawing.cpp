@@ -86,11 +86,13 @@ Colour WebDrawing::Pen(std::optional<Colour> colour) const {
 }
 
 void WebDrawing::PSet(float x, float y, std::optional<Colour> colour) {
+    blank_ = false;
     pixels_->Dot(DeviceX(x), DeviceY(y), dot_side_, Pen(colour));
     Changed();
 }
 
 void WebDrawing::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
+    blank_ = false;
     pixels_->Line(DeviceX(x1), DeviceY(y1), DeviceX(x2), DeviceY(y2), dot_side_, Pen(colour));
     Changed();
 }
@@ -109,7 +111,14 @@ void WebDrawing::Changed() {
 
 void WebDrawing::Present() {
     frame_asked_ = false;
-    const PixelArea changed = pixels_->TakeChanged();
+    PixelArea changed = pixels_->TakeChanged();
+    if (blank_) {
+        return;
+    }
+    if (!on_page_) {
+        changed = {0, 0, pixels_->Width(), pixels_->Height()};
+        on_page_ = true;
+    }
     if (changed.Empty()) {
         return;
     }
