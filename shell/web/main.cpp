@@ -4,8 +4,6 @@
 
 // Catena in the browser: the page's module. It starts on the title card; the forms lead on from
 // there, and the module lives on after main has returned, for the page's events.
-#include <emscripten/emscripten.h>
-
 #include "shell/web/extras/web_plot_extras.h"
 #include "shell/web/web_program_adapter.h"
 
@@ -13,5 +11,4 @@ int main() {
     static catena::WebProgramAdapter adapter;
     catena::InstallPlotExtras(adapter);
     adapter.Run();
-    emscripten_exit_with_live_runtime();
 }

@@ -13,11 +13,13 @@ Module['preRun'] = (Module['preRun'] || []).concat(function() {
 });
 
 // The module that the page began to compile as it arrived; without that (a browser that cannot
-// compile as it loads), catena.js fetches and compiles it itself.
+// compile as it loads), catena.js fetches and compiles it itself. Its instance is made at once
+// (compiled, the module takes no compiling to instantiate): made by the promise's way, it would
+// wait for a task of its own behind the rest of the page's parsing.
 if (Module['compiling']) {
   Module['instantiateWasm'] = function(imports, receive) {
     Module['compiling']
-        .then(function(module) { return WebAssembly.instantiate(module, imports); })
+        .then(function(module) { return new WebAssembly.Instance(module, imports); })
         .then(function(instance) { receive(instance); }, function(reason) { abort(reason); });
     return {};
   };
