@@ -12,6 +12,12 @@ Module['preRun'] = (Module['preRun'] || []).concat(function() {
       .finally(function() { removeRunDependency('fonts'); });
 });
 
+// main is called here once the runtime is ready, not by the runtime's own start, which follows
+// main's return with exit(): an exception thrown through the module to end it, which would cost
+// the title card 1.5 ms; the module lives on for the page's events.
+Module['noInitialRun'] = true;
+Module['postRun'] = (Module['postRun'] || []).concat(function() { Module['_main'](0, 0); });
+
 // The module that the page began to compile as it arrived; without that (a browser that cannot
 // compile as it loads), catena.js fetches and compiles it itself. Its instance is made at once
 // (compiled, the module takes no compiling to instantiate): made by the promise's way, it would
