@@ -38,7 +38,8 @@ int Floor(double value) {
 
 PixelCanvas::PixelCanvas(int width, int height, Colour background) {
     std::tie(width_, height_) = WithinBounds(width, height);
-    bytes_.resize(std::size_t(width_) * std::size_t(height_) * kBytesPerPixel);
+    size_ = std::size_t(width_) * std::size_t(height_) * kBytesPerPixel;
+    bytes_.reset(new std::uint8_t[size_]);
     Fill(background);
 }
 

@@ -15,8 +15,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "shell/dot_placement.h"
 #include "shell/values.h"
@@ -42,7 +42,7 @@ class PixelCanvas {
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    std::span<const std::uint8_t> Bytes() const { return bytes_; }
+    std::span<const std::uint8_t> Bytes() const { return {bytes_.get(), size_}; }
     Colour At(int x, int y) const;
 
     void Fill(Colour colour);
@@ -113,7 +113,9 @@ class PixelCanvas {
 
     int width_;
     int height_;
-    std::vector<std::uint8_t> bytes_;
+    // Left unset as made, since the canvas is filled at once: a page's drawing is megabytes.
+    std::unique_ptr<std::uint8_t[]> bytes_;
+    std::size_t size_ = 0;
     PixelArea changed_;
 };
 
