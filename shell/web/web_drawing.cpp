@@ -111,15 +111,8 @@ void WebDrawing::Changed() {
 
 void WebDrawing::Present() {
     frame_asked_ = false;
-    PixelArea changed = pixels_->TakeChanged();
-    if (blank_) {
-        return;
-    }
-    if (!on_page_) {
-        changed = {0, 0, pixels_->Width(), pixels_->Height()};
-        on_page_ = true;
-    }
-    if (changed.Empty()) {
+    const PixelArea changed = pixels_->TakeChanged();
+    if (blank_ || changed.Empty()) {
         return;
     }
     catena_page_put_pixels(Form(form_), pixels_->Bytes().data(), pixels_->Width(),

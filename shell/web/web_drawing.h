@@ -65,10 +65,8 @@ class WebDrawing {
     int dot_side_ = 1;
     bool frame_asked_ = false;
     // Until something is drawn the pixels are all the window's colour, which the form shows
-    // beneath its canvas: the canvas is left empty (a title card never draws), and is given all
-    // of the pixels when it first shows a drawing.
+    // beneath its canvas: the canvas is left empty (a title card never draws).
     bool blank_ = true;
-    bool on_page_ = false;
 };
 
 }  // namespace catena

@@ -493,21 +493,22 @@ mergeInto(LibraryManager.library, {
     var record = CatenaPage.forms[form];
     var canvas = record.canvas;
     if (canvas.width !== width || canvas.height !== height) {
-      // A new size clears the canvas: all of it is put again.
+      // A new size clears the canvas.
       canvas.width = width;
       canvas.height = height;
       record.context = null;
-      left = 0;
-      top = 0;
-      right = width;
-      bottom = height;
     }
     // The canvas's pixels are the device's, one for one.
     var ratio = window.devicePixelRatio || 1;
     canvas.style.width = width / ratio + 'px';
     canvas.style.height = height / ratio + 'px';
     if (!record.context) {
+      // A canvas cleared, or never drawn on (the drawing was blank until now): all of it is put.
       record.context = canvas.getContext('2d', {alpha: false});
+      left = 0;
+      top = 0;
+      right = width;
+      bottom = height;
     }
     if (width && height) {
       var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
