@@ -39,25 +39,35 @@ void WebDrawing::FitClientArea(Fit fit) {
     }
     client_width_ = width;
     client_height_ = height;
-    if (!pixels_) {
+    if (!fitted_) {
         // Until a form sets its scale, a unit is a twip, as for any window of the runtime.
         const double pixels_per_twip = 1.0 / kTwipsPerCssPixel;
         scale_ = ScaleOfUnits(pixels_per_twip, pixels_per_twip, width, height);
+        fitted_ = true;
     }
-    if (pixels_ && ratio == ratio_ && pixels_->Width() == device_width &&
-        pixels_->Height() == device_height) {
+    const double previous_ratio = ratio_;
+    device_width_ = device_width;
+    device_height_ = device_height;
+    ratio_ = ratio;
+    dot_side_ = DotSide(draw_width_, ratio_);
+    if (!pixels_ || (ratio == previous_ratio && pixels_->Width() == device_width &&
+                     pixels_->Height() == device_height)) {
         return;
     }
     auto covering =
         std::make_unique<PixelCanvas>(device_width, device_height, page_colours::kWindow);
-    if (pixels_) {
-        // What is drawn keeps its place at the top-left corner, at the new ratio too.
-        covering->Put(*pixels_, ratio_ / ratio);
-    }
+    // What is drawn keeps its place at the top-left corner, at the new ratio too.
+    covering->Put(*pixels_, previous_ratio / ratio);
     pixels_ = std::move(covering);
-    ratio_ = ratio;
-    dot_side_ = DotSide(draw_width_, ratio_);
     Changed();
+}
+
+PixelCanvas& WebDrawing::Canvas() {
+    if (!pixels_) {
+        pixels_ =
+            std::make_unique<PixelCanvas>(device_width_, device_height_, page_colours::kWindow);
+    }
+    return *pixels_;
 }
 
 void WebDrawing::SetScaleMode(ScaleMode mode) {
@@ -86,20 +96,21 @@ Colour WebDrawing::Pen(std::optional<Colour> colour) const {
 }
 
 void WebDrawing::PSet(float x, float y, std::optional<Colour> colour) {
-    blank_ = false;
-    pixels_->Dot(DeviceX(x), DeviceY(y), dot_side_, Pen(colour));
+    Canvas().Dot(DeviceX(x), DeviceY(y), dot_side_, Pen(colour));
     Changed();
 }
 
 void WebDrawing::Line(float x1, float y1, float x2, float y2, std::optional<Colour> colour) {
-    blank_ = false;
-    pixels_->Line(DeviceX(x1), DeviceY(y1), DeviceX(x2), DeviceY(y2), dot_side_, Pen(colour));
+    Canvas().Line(DeviceX(x1), DeviceY(y1), DeviceX(x2), DeviceY(y2), dot_side_, Pen(colour));
     Changed();
 }
 
 void WebDrawing::Cls() {
-    pixels_->Fill(page_colours::kWindow);
-    Changed();
+    // With nothing drawn, the drawing is all the window's colour already.
+    if (pixels_) {
+        pixels_->Fill(page_colours::kWindow);
+        Changed();
+    }
 }
 
 void WebDrawing::Changed() {
@@ -111,8 +122,11 @@ void WebDrawing::Changed() {
 
 void WebDrawing::Present() {
     frame_asked_ = false;
+    if (!pixels_) {
+        return;
+    }
     const PixelArea changed = pixels_->TakeChanged();
-    if (blank_ || changed.Empty()) {
+    if (changed.Empty()) {
         return;
     }
     catena_page_put_pixels(Form(form_), pixels_->Bytes().data(), pixels_->Width(),

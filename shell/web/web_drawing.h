@@ -19,7 +19,9 @@ namespace catena {
 
 class WebDrawing {
   public:
-    // No pixels until the client area is first fitted.
+    // No pixels until something is drawn: until then the canvas is left empty, and the form's
+    // background, of the window's colour as the pixels would be, shows through it (a title card
+    // never draws).
     explicit WebDrawing(FormId form);
 
     void SetScaleMode(ScaleMode mode);
@@ -42,7 +44,6 @@ class WebDrawing {
     // Puts what changed since the last frame on the canvas.
     void Present();
 
-    const PixelCanvas& Pixels() const { return *pixels_; }
     double Ratio() const { return ratio_; }
     double ClientWidth() const { return client_width_; }
     double ClientHeight() const { return client_height_; }
@@ -54,6 +55,8 @@ class WebDrawing {
     Colour Pen(std::optional<Colour> colour) const;
     // A frame is asked for at the first change after one was shown.
     void Changed();
+    // The pixels, made as large as the client area when first drawn on.
+    PixelCanvas& Canvas();
 
     FormId form_;
     double client_width_ = 0;  // CSS pixels
@@ -64,9 +67,9 @@ class WebDrawing {
     int draw_width_ = 1;
     int dot_side_ = 1;
     bool frame_asked_ = false;
-    // Until something is drawn the pixels are all the window's colour, which the form shows
-    // beneath its canvas: the canvas is left empty (a title card never draws).
-    bool blank_ = true;
+    bool fitted_ = false;
+    int device_width_ = 0;  // the client area's, for pixels made later
+    int device_height_ = 0;
 };
 
 }  // namespace catena
