@@ -58,18 +58,18 @@ Lesson RunningProgram::CurrentLesson() {
 }
 
 std::optional<std::string> RunningProgram::SaveLesson(const std::string& path) {
-    auto failure = SaveLessonFile(CurrentLesson(), path);
-    if (!failure) {
-        adapter_.LessonNamed(LessonName(path));
-    }
-    return failure;
+    return Saved(SaveLessonFile(CurrentLesson(), path), path);
 }
 
 std::optional<std::string> RunningProgram::SaveLessonText(const std::string& name,
                                                           std::string& text) {
-    auto failure = LessonFileText(CurrentLesson(), name, text);
+    return Saved(LessonFileText(CurrentLesson(), name, text), name);
+}
+
+std::optional<std::string> RunningProgram::Saved(std::optional<std::string> failure,
+                                                 const std::string& path) {
     if (!failure) {
-        adapter_.LessonNamed(LessonName(name));
+        adapter_.LessonNamed(LessonName(path));
     }
     return failure;
 }

@@ -80,6 +80,8 @@ class RunningProgram final : public Navigator {
     void PutLesson(Lesson lesson);
 
   private:
+    // A lesson saved and named after its file; else the message.
+    std::optional<std::string> Saved(std::optional<std::string> failure, const std::string& path);
     // A lesson opened, put into the forms and named after its file; else the message.
     std::optional<std::string> Opened(std::variant<Lesson, std::string> opened,
                                       const std::string& path);

@@ -17,6 +17,9 @@ import sys
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import polling  # noqa: E402
+
 PROGRAM = None
 WAIT_SECONDS = 20
 
@@ -36,14 +39,7 @@ def start_x_server():
 
 
 def wait_for(find, what, seconds=WAIT_SECONDS):
-    deadline = time.monotonic() + seconds
-    while True:
-        found = find()
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise AssertionError(f"waited {seconds} s for {what}")
-        pump(0.1)
+    return polling.wait_until(find, what, seconds, 0.1, pause=pump)
 
 
 def pump(seconds):

@@ -12,8 +12,10 @@ class Timeout(AssertionError):
     pass
 
 
-def wait_until(condition, what, seconds, poll_seconds):
-    """Polls condition until it returns something true and returns that; fails after seconds."""
+def wait_until(condition, what, seconds, poll_seconds, pause=time.sleep):
+    """Polls condition until it returns something true and returns that; fails after seconds.
+    Between polls it pauses for poll_seconds, with pause: a test that must let events in while it
+    waits gives its own."""
     deadline = time.monotonic() + seconds
     while True:
         result = condition()
@@ -21,7 +23,7 @@ def wait_until(condition, what, seconds, poll_seconds):
             return result
         if time.monotonic() > deadline:
             raise Timeout(f"waited {seconds} s for {what}")
-        time.sleep(poll_seconds)
+        pause(poll_seconds)
 
 
 def stays_false(condition, seconds, poll_seconds):
